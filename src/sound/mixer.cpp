@@ -1,0 +1,82 @@
+#include "sound/mixer.h"
+
+namespace kavanti {
+
+Millis Channel::position() const
+{
+    const auto* playback = Mixer::playbackOf(*this);
+    return playback ? (mixer_->clock_.now() - playback->start) % playback->length : 0ms;
+}
+
+void Channel::stop()
+{
+    if (!Mixer::playbackOf(*this))
+        return;
+    mixer_->output_.stop(source_);
+    mixer_->stopped.notify(mixer_->playbacks_.extract(source_).mapped().sound);
+}
+
+void Channel::cut()
+{
+    if (const auto* playback = Mixer::playbackOf(*this)) {
+        if (mixer_->clock_.now() > playback->start)
+            stop();
+    }
+}
+
+void Channel::setVolume(double volume)
+{
+    if (const auto* playback = Mixer::playbackOf(*this)) {
+        mixer_->output_.setVolume(source_, volume);
+        mixer_->volumeChanged.notify(playback->sound, volume);
+    }
+}
+
+Subscription Channel::onEnd(Action action)
+{
+    auto* playback = Mixer::playbackOf(*this);
+    return playback ? playback->ended.subscribe(std::move(action)) : Subscription();
+}
+
+Mixer::Mixer(Clock& clock, const QDir& sounds, Output::Kind output)
+    : clock_(clock), sounds_(sounds), output_(clock, output)
+{
+}
+
+Channel Mixer::play(const Sound& sound, const PlayOptions& options)
+{
+    const auto recording = decode(sounds_.filePath(fileOf(sound)));
+    if (!recording)
+        return {};
+
+    const bool looping = options.times > 1;
+    const Output::Source source = output_.start(*recording, looping, options.volume);
+    const auto finish = [this, source, looping] {
+        // A single round is left to run out: the sound card lags the clock a little.
+        if (looping)
+            output_.stop(source);
+        playbacks_.extract(source).mapped().ended.notify();
+    };
+    playbacks_[source] = {
+        .sound = sound,
+        .start = clock_.now(),
+        .length = recording->length(),
+        .endTimer = clock_.after(recording->length() * options.times, finish),
+        .ended = {},
+    };
+
+    started.notify(sound);
+    if (options.volume != 1)
+        volumeChanged.notify(sound, options.volume);
+    return {*this, source};
+}
+
+Mixer::Playback* Mixer::playbackOf(const Channel& channel)
+{
+    if (!channel.mixer_)
+        return nullptr;
+    const auto found = channel.mixer_->playbacks_.find(channel.source_);
+    return found == channel.mixer_->playbacks_.end() ? nullptr : &found->second;
+}
+
+} // namespace kavanti

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "stage/visit.h"
+
+#include <deque>
+
+namespace kavanti {
+
+/// An item with pages, numbered from 1 and perhaps labelled. Entering a page runs its script.
+/// A clip is on no page until it is first sent to one.
+class Clip : public Item {
+public:
+    using Script = std::function<void(Visit&)>;
+
+    static constexpr int pagesPerSecond = 24;
+
+    explicit Clip(Item& parent, const QRectF& box = {}) : Item(parent, box) {}
+
+    void addPage(const QString& label = {}, Script script = {});
+
+    /// Adds pages on which nothing happens, until there are `count` in all.
+    void fillTo(int count);
+
+    /// Going to a page that doesn't exist, or to the page already shown, runs no script.
+    /// A script that goes to another page runs to its end first.
+    void gotoAndStop(int page);
+    void gotoAndStop(const QString& label) { gotoAndStop(numberOf(label)); }
+
+    /// Plays on until a script stops the clip, or to the last page, which it holds.
+    void gotoAndPlay(int page);
+    void gotoAndPlay(const QString& label) { gotoAndPlay(numberOf(label)); }
+
+    void stop() { playing_.cancel(); }
+
+    int pageCount() const { return static_cast<int>(pages_.size()); }
+    int page() const { return page_; }
+
+    /// The page's label, else its number; empty on no page.
+    QString pageName() const;
+
+private:
+    struct Page {
+        QString label;
+        Script script;
+    };
+
+    int numberOf(const QString& label) const;
+    void enter(int page);
+
+    std::deque<Page> pages_;
+    int page_ = 0;
+    int wanted_ = 0;
+    bool inScript_ = false;
+    Visit visit_{*this};
+    Subscription playing_;
+};
+
+} // namespace kavanti

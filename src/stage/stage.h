@@ -1,0 +1,55 @@
+#pragma once
+
+#include "stage/clock.h"
+#include "stage/picture_cache.h"
+#include "stage/pointer.h"
+#include "stage/safe_area.h"
+
+#include <QGraphicsScene>
+
+namespace kavanti {
+
+/// Everything that is shown, with the clock and the pointer that move it. It needs no window.
+class Stage {
+public:
+    /// `screen` is the size in pixels that the app starts with.
+    Stage(const QDir& assets, QSize screen);
+
+    Item& root() { return root_; }
+    Clock& clock() { return clock_; }
+    Pointer& pointer() { return pointer_; }
+    PictureCache& pictures() { return pictures_; }
+    QGraphicsScene& scene() { return scene_; }
+
+    /// Fixed at start; buttons are placed against it.
+    const SafeArea& safeArea() const { return safeArea_; }
+
+    /// The safe area, or more of the backdrop in a window that has since changed its shape.
+    QRectF shownArea() const { return scene_.sceneRect(); }
+
+    /// Runs one event from outside the stage: the pointer, the network, the system.
+    void handle(const Action& event);
+
+    /// Runs all that falls due up to `time`, each as an event of its own.
+    void advanceTo(Millis time);
+
+    void destroyLater(Item& item) { discarded_.emplace_back(&item); }
+
+    /// For whoever keeps the clock in step with real time.
+    Notice<> beforeEvent;
+    Notice<> afterEvent;
+
+private:
+    void destroyDiscarded();
+
+    SafeArea safeArea_;
+    Clock clock_;
+    PictureCache pictures_;
+    Pointer pointer_{*this};
+    std::vector<QPointer<Item>> discarded_;
+    bool handling_ = false;
+    QGraphicsScene scene_;
+    Item root_{*this};
+};
+
+} // namespace kavanti

@@ -1,0 +1,50 @@
+#include "stage/text_field.h"
+
+#include "stage/stage.h"
+
+#include <QGraphicsProxyWidget>
+#include <QGuiApplication>
+#include <QLineEdit>
+
+namespace kavanti {
+
+TextField::TextField(Item& parent, const QRectF& box, const TextStyle& style,
+                     Qt::InputMethodHints hints)
+    : Item(parent, box), proxy_(new QGraphicsProxyWidget(this)), edit_(new QLineEdit)
+{
+    constexpr int margin = 20;
+
+    QPalette palette = edit_->palette();
+    palette.setColor(QPalette::Base, Qt::transparent);
+    palette.setColor(QPalette::Text, style.colour);
+    edit_->setPalette(palette);
+    edit_->setAttribute(Qt::WA_TranslucentBackground);
+    edit_->setFrame(false);
+    edit_->setFont(style.font());
+    edit_->setTextMargins(margin, 0, margin, 0);
+    edit_->setInputMethodHints(hints);
+    edit_->setFixedSize(box.size().toSize());
+    proxy_->setWidget(edit_);
+
+    onPress([this] { beginTyping(); });
+}
+
+QString TextField::text() const
+{
+    return edit_->text();
+}
+
+void TextField::setText(const QString& text)
+{
+    edit_->setText(text);
+}
+
+void TextField::beginTyping()
+{
+    proxy_->setFocus(Qt::MouseFocusReason);
+    const QPoint pressed = mapFromScene(stage().pointer().position()).toPoint();
+    edit_->setCursorPosition(edit_->cursorPositionAt(pressed));
+    QGuiApplication::inputMethod()->show();
+}
+
+} // namespace kavanti

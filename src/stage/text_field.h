@@ -1,0 +1,27 @@
+#pragma once
+
+#include "stage/item.h"
+#include "stage/text_style.h"
+
+class QLineEdit;
+
+namespace kavanti {
+
+/// One line that the user types. It draws no frame of its own.
+class TextField : public Item {
+public:
+    /// `hints` chooses the layout of an on-screen keyboard.
+    TextField(Item& parent, const QRectF& box, const TextStyle& style,
+              Qt::InputMethodHints hints = Qt::ImhNone);
+
+    QString text() const;
+    void setText(const QString& text);
+
+private:
+    void beginTyping();
+
+    QGraphicsProxyWidget* proxy_; // a child item
+    QLineEdit* edit_;             // owned by the proxy
+};
+
+} // namespace kavanti
