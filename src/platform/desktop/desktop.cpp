@@ -1,0 +1,58 @@
+#include "platform/desktop/desktop.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace kavanti {
+
+DesktopDevice::DesktopDevice()
+{
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &connections_,
+                     [this](Qt::ApplicationState state) {
+                         if (state != Qt::ApplicationActive)
+                             deactivated.notify();
+                     });
+}
+
+QString DesktopDevice::languageCode() const
+{
+    return QLocale::system().bcp47Name().section(u'-', 0, 0);
+}
+
+QSize DesktopDevice::screenSize() const
+{
+    return {1280, 720};
+}
+
+QDir DesktopDevice::dataFolder() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+void DesktopDevice::quit()
+{
+    QCoreApplication::exit();
+}
+
+bool DesktopLinks::open(const QUrl& address)
+{
+    return QDesktopServices::openUrl(address);
+}
+
+void DesktopPush::initialise(const Account&)
+{
+    QTimer::singleShot(0, &connections_, [this] { registrationFailed.notify(); });
+}
+
+QDir findAssets()
+{
+    const QDir program(QCoreApplication::applicationDirPath());
+    const QDir installed(program.filePath("../share/kavanti"));
+    return !program.exists("assets") && installed.exists() ? installed
+                                                           : QDir(program.filePath("assets"));
+}
+
+} // namespace kavanti

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/desktop/browser_sharing.h"
+#include "platform/desktop/http_network.h"
+#include "platform/platform.h"
+
+namespace kavanti {
+
+class DesktopDevice : public Device {
+public:
+    DesktopDevice();
+
+    QString languageCode() const override;
+    QSize screenSize() const override;
+    QDir dataFolder() const override;
+    void quit() override;
+
+private:
+    QObject connections_;
+};
+
+class DesktopLinks : public Links {
+public:
+    bool open(const QUrl& address) override;
+};
+
+/// A desktop has no push service: registration fails, so no token ever asks for tags.
+class DesktopPush : public Push {
+public:
+    void initialise(const Account& account) override;
+    void setTags(const Tags&) override {}
+
+private:
+    QObject connections_;
+};
+
+/// The platform of a Linux desktop.
+struct Desktop {
+    DesktopDevice device;
+    HttpNetwork network;
+    DesktopLinks links;
+    BrowserSharing sharing{links};
+    DesktopPush push;
+
+    Platform platform() { return {device, network, links, sharing, push}; }
+};
+
+/// The assets beside the program, as in a build folder, or else those installed with it.
+QDir findAssets();
+
+} // namespace kavanti
