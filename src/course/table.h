@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDir>
+#include <QHash>
+
+namespace kavanti {
+
+/// A row's cells by the names of their columns.
+using Row = QHash<QString, QString>;
+
+/// The rows of every tab-separated file in `folder`. Each file starts with a header row.
+QList<Row> readTables(const QDir& folder);
+
+} // namespace kavanti
