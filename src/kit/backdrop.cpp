@@ -1,0 +1,62 @@
+#include "kit/backdrop.h"
+
+#include "kit/palette.h"
+#include "stage/panel.h"
+#include "stage/stage.h"
+
+#include <QPainter>
+
+namespace kavanti {
+namespace {
+
+/// The view box of every backdrop: enough for any screen from 4:3 to 21:9.
+constexpr QRectF painted(-360, -180, 2640, 1440);
+
+constexpr double repeatWidth = 560;
+
+/// The painting is enlarged only for a screen of a stranger shape than it allows for.
+QRectF boxCovering(const SafeArea& area)
+{
+    const QSizeF needed = area.rect().size().expandedTo(painted.size());
+    QRectF box(QPointF(), painted.size().scaled(needed, Qt::KeepAspectRatioByExpanding));
+    box.moveCenter(painted.center());
+    return box;
+}
+
+} // namespace
+
+Border::Border(Item& parent, QPointF position, double width)
+    : Item(parent, {position, QSizeF(width, thickness)})
+{
+}
+
+void Border::draw(QPainter& painter)
+{
+    const double pixelsPerUnit =
+        painter.worldTransform().m11() * painter.device()->devicePixelRatio();
+    const QSizeF repeat(repeatWidth, thickness);
+    const QPixmap cloth = stage().pictures().pixmap(
+        "emblems/adire", (repeat * pixelsPerUnit).toSize(), QRectF(QPointF(), repeat));
+    QBrush brush(cloth);
+    brush.setTransform(
+        QTransform::fromTranslate(width() / 2, 0).scale(1 / pixelsPerUnit, 1 / pixelsPerUnit));
+    painter.fillRect(boundingRect(), brush);
+}
+
+Backdrop::Backdrop(Item& parent, const QString& name)
+    : Picture(parent, boxCovering(parent.stage().safeArea()), "backdrops/" + name)
+{
+    const double bottom = stage().safeArea().bottom - y();
+    add<Panel>(QRectF(0, bottom - 1, width(), height() - bottom + 1),
+               PanelStyle{.fill = palette::indigo});
+    add<Border>(QPointF(0, bottom - Border::thickness), width());
+}
+
+void Backdrop::draw(QPainter& painter)
+{
+    const QRectF seen = mapRectFromScene(stage().shownArea()) & boundingRect();
+    const double shrink = painted.width() / width();
+    drawPart(painter, seen, {painted.topLeft() + seen.topLeft() * shrink, seen.size() * shrink});
+}
+
+} // namespace kavanti

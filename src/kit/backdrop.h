@@ -1,0 +1,28 @@
+#pragma once
+
+#include "stage/picture.h"
+
+namespace kavanti {
+
+/// A strip of àdìrẹ cloth, repeated from the middle to fill its width.
+class Border : public Item {
+public:
+    static constexpr double thickness = 70;
+
+    Border(Item& parent, QPointF position, double width);
+
+protected:
+    void draw(QPainter& painter) override;
+};
+
+/// A screen's background, named as in pictures/backdrops/, with the border along the bottom.
+/// It reaches past the stage, and only as much of it is drawn as can be seen.
+class Backdrop : public Picture {
+public:
+    Backdrop(Item& parent, const QString& name);
+
+protected:
+    void draw(QPainter& painter) override;
+};
+
+} // namespace kavanti

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "kit/button.h"
+#include "kit/shell.h"
+#include "stage/safe_area.h"
+
+namespace kavanti {
+
+/// What fills the stage: a menu, a lesson, a game. It is made anew on every entry.
+class Screen : public Clip {
+public:
+    /// The gap between an edge of the screen and an arrow, or a button along the bottom.
+    static constexpr double margin = 10;
+
+    Screen(Item& parent, Shell& shell, const QString& backdrop);
+
+protected:
+    Shell& shell() const { return shell_; }
+    const SafeArea& safeArea() const;
+    Phrase text(const QString& id) const { return shell_.course().text(id); }
+
+    /// Where a button stands against the top or the bottom edge.
+    double topRow() const { return safeArea().top + SafeArea::padding; }
+    double bottomRow(double height) const { return safeArea().bottom - height - margin; }
+
+    /// A tap on `item` plays the click sound and then does `action`.
+    void onClick(Item& item, Action action);
+
+    /// A tap on `item` plays the click sound and shows another screen.
+    void leadTo(Item& item, const QString& label);
+
+    /// In the top right corner of the safe area.
+    RoundButton& addHomeButton(const QString& name, const QColor& ground = palette::indigo);
+
+    /// Shows the points total, as it now stands, beside the home button.
+    void addPoints(const QString& name);
+
+private:
+    Shell& shell_;
+};
+
+} // namespace kavanti

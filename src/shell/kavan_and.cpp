@@ -1,0 +1,123 @@
+#include "shell/kavan_and.h"
+
+#include "gallery/gallery_screen.h"
+#include "gallery/legends.h"
+#include "shell/character_screen.h"
+#include "shell/empty_screen.h"
+#include "shell/help_screen.h"
+#include "shell/intro.h"
+#include "shell/language_screen.h"
+#include "shell/main_menu.h"
+#include "shell/parents_area.h"
+#include "shell/set_menus.h"
+#include "stage/stage.h"
+
+namespace kavanti {
+
+Kavan_And::Kavan_And(Item& parent, const Platform& platform, Mixer& mixer, const Course& course,
+                     std::uint32_t seed)
+    : Clip(parent), platform_(platform), mixer_(mixer), course_(course),
+      push_(platform.push, platform.device.languageCode()),
+      kavUserSO_(platform.device.dataFolder(), "anduserdetails"),
+      kavUserSOEmail_(platform.device.dataFolder(), "anduseremail"),
+      kavUserSOLang_(platform.device.dataFolder(), "userlang"),
+      registration_(platform.network, progress_, kavUserSOEmail_, platform.device.languageCode()),
+      nuShare_(platform.sharing, course), random_(seed),
+      deactivation_(platform.device.deactivated.subscribe(
+          [this] { stage().handle([this] { backgroundBgState(); }); }))
+{
+    addStartScreens();
+    addMenus();
+    addInfoScreens();
+    addActivities();
+}
+
+void Kavan_And::playClickMn()
+{
+    channelMn_.cut();
+    channelMn_ = mixer_.play(builtin::corkPop2);
+}
+
+/// Makes a screen for this visit, in the UI language.
+template <typename T, typename... Args>
+T& Kavan_And::present(Visit& visit, Args&&... args)
+{
+    T& made = visit.add<T>(*this, std::forward<Args>(args)...);
+    detLang(made, lingo());
+    return made;
+}
+
+void Kavan_And::addStartScreens()
+{
+    addPage(screen::intro,
+            [this](Visit& visit) { present<Intro>(visit).setObjectName("mcIntro"); });
+    addPage(screen::language, [this](Visit& visit) {
+        if (language_.isStored())
+            showScreen(screen::character);
+        else
+            present<LanguageScreen>(visit, language_);
+    });
+    addPage(screen::character, [this](Visit& visit) {
+        nuBgSnd_.emplace(mixer_);
+        if (registration_.isStored())
+            showScreen(screen::rateBox);
+        else
+            present<CharacterScreen>(visit, registration_);
+    });
+    addPage(screen::rateBox, [this](Visit& visit) { present<RateBox>(visit); });
+}
+
+void Kavan_And::addMenus()
+{
+    addPage(screen::menu, [this](Visit& visit) {
+        progress_.loadPoints();
+        checkifGamesUnlock(progress_);
+        // Stores whatever an earlier flush could not.
+        kavUserSO_.flush();
+        // A new channel: the click that led here plays to its end.
+        channelMn_ = {};
+        present<MainMenu>(visit, platform_, nuBgSnd_.value());
+    });
+    addPage(screen::lessonMenu, [this](Visit& visit) { present<LessonMenu>(visit); });
+    addPage(screen::gameMenu, [this](Visit& visit) { present<GameMenu>(visit); });
+    addPage(screen::gallery, [this](Visit& visit) { present<GalleryScreen>(visit); });
+}
+
+void Kavan_And::addInfoScreens()
+{
+    addPage(screen::help,
+            [this](Visit& visit) { present<HelpScreen>(visit, language_, nuShare_); });
+    addPage(screen::about, [this](Visit& visit) { present<AboutScreen>(visit, platform_.links); });
+    addPage(screen::credits, [this](Visit& visit) { present<CreditsScreen>(visit); });
+    addPage(screen::moreApps,
+            [this](Visit& visit) { present<MoreAppsScreen>(visit, platform_.links); });
+}
+
+void Kavan_And::addActivities()
+{
+    const auto addAll = [this](const std::vector<MenuRow>& rows, const QString& backdrop,
+                               const QString& home) {
+        for (const MenuRow& row : rows) {
+            for (const Offer& offer : row.offers) {
+                addPage(offer.screen, [=, this](Visit& visit) {
+                    activity_ = &present<EmptyScreen>(visit, backdrop, home);
+                });
+            }
+        }
+    };
+    addAll(lessonCatalogue(), "fields", screen::lessonMenu);
+    addAll(gameCatalogue(), "riverside", screen::gameMenu);
+    addPage(screen::finale,
+            [this](Visit& visit) { present<EmptyScreen>(visit, "palace", screen::menu); });
+}
+
+void Kavan_And::backgroundBgState()
+{
+    // The release of a finger that is down now would never arrive.
+    stage().pointer().abandon();
+    if (nuBgSnd_)
+        nuBgSnd_->muteVol();
+    deactivated.notify();
+}
+
+} // namespace kavanti
