@@ -1,0 +1,68 @@
+#include "driver/commands.h"
+#include "platform/desktop/desktop.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QJsonDocument>
+#include <iostream>
+
+namespace {
+
+using namespace kavanti;
+
+/// Also stores the keys given with --set.
+Driver::Options readArguments()
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Runs Kavanti off screen: a command in, a line of JSON out.");
+    parser.addHelpOption();
+    parser.addOptions({
+        {"data", "Where the records are kept.", "DIR"},
+        {"assets", "The gathered assets.", "DIR", findAssets().path()},
+        {"size", "The screen, in pixels.", "WxH", "1920x1080"},
+        {"seed", "Seeds the random numbers.", "N", "1"},
+        {"set", "Stores a key before the app starts.", "RECORD.KEY=VALUE"},
+    });
+    parser.process(*QCoreApplication::instance());
+
+    const QStringList size = parser.value("size").split(u'x');
+    bool seedIsNumber = false;
+    Driver::Options options{
+        .data = parser.value("data"),
+        .assets = parser.value("assets"),
+        .size = {size.value(0).toInt(), size.value(1).toInt()},
+        .seed = static_cast<std::uint32_t>(parser.value("seed").toLongLong(&seedIsNumber)),
+    };
+    if (!parser.isSet("data"))
+        throw DriverError("--data is required");
+    if (options.size.isEmpty() || !seedIsNumber)
+        throw DriverError("--size takes WxH, and --seed a number");
+    if (!App::holdsAssets(options.assets))
+        throw DriverError("the assets are missing from " + options.assets.path());
+    for (const QString& setting : parser.values("set"))
+        Driver::store(options.data, setting);
+    return options;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QApplication application(argc, argv);
+    try {
+        Driver driver(readArguments());
+        for (std::string line; std::getline(std::cin, line);) {
+            if (line.ends_with('\r'))
+                line.pop_back();
+            const QJsonDocument reply(answer(driver, QString::fromStdString(line)));
+            std::cout << reply.toJson(QJsonDocument::Compact).constData() << std::endl;
+            // Nothing else delivers the events that Qt posts to itself.
+            QCoreApplication::sendPostedEvents();
+        }
+    } catch (const DriverError& error) {
+        std::cerr << "kavanti-drive: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,159 @@
+#include "platform/settings.h"
+#include "support/play.h"
+
+#include <QRegularExpression>
+
+namespace kavanti {
+namespace {
+
+TEST(Email, IsJudgedExactlyAsByThePattern)
+{
+    const QRegularExpression pattern(
+        R"(^[0-9a-zA-Z][-._a-zA-Z0-9]*@([0-9a-zA-Z][-._0-9a-zA-Z]*\.)+[a-zA-Z]{2,4}$)");
+    int accepted = 0;
+    const std::function<void(const QString&, int)> tryAll = [&](const QString& start, int pieces) {
+        const bool valid = validateEmailReg(start);
+        accepted += valid ? 1 : 0;
+        if (valid != pattern.match(start).hasMatch())
+            ADD_FAILURE() << start;
+        if (pieces > 0) {
+            for (const char* piece : {"a", "Zb", "7", ".", "_", "@"})
+                tryAll(start + piece, pieces - 1);
+        }
+    };
+    tryAll("", 7);
+    EXPECT_GT(accepted, 100);
+}
+
+TEST(Email, MayHoldWhiteSpaceButNoOtherLettersAndBeOfAnyLength)
+{
+    EXPECT_TRUE(validateEmailReg(" my-home @example.\torg\n"));
+    EXPECT_FALSE(validateEmailReg("olá@example.org"));
+    EXPECT_FALSE(validateEmailReg("a+b@example.org"));
+    EXPECT_FALSE(validateEmailReg("a@" + QString("a.").repeated(50'000) + '!'));
+}
+
+class Registering : public Play {
+protected:
+    void SetUp() override
+    {
+        store("userlang.lingo=en");
+        start();
+        app->tap("charGirl");
+        fillIn("Ọlá", "home@example.org");
+        heard();
+    }
+
+    void fillIn(const QString& name, const QString& email)
+    {
+        app->type("txtRegName", name);
+        app->type("txtRegEmail", email);
+    }
+
+    bool nothingIsStored()
+    {
+        return record("anduserdetails").isEmpty() && record("anduseremail").isEmpty();
+    }
+
+    const QString post = QString("post ") + settings::REGISTRATION_URL;
+    const QStringList figures{"charBoy", "charGirl", "charMom", "charDad"};
+};
+
+TEST_F(Registering, PostsWhatWasCheckedThenStoresItAndIsRemembered)
+{
+    const QString name = "Ọlá & 100%25=+";
+    const QString email = " home@example.org";
+    fillIn(name, email);
+    app->tap("btnRegYes");
+    fillIn("", "changed");
+    app->takeEvents();
+    app->wait(rateBoxLength);
+
+    QJsonObject fields;
+    for (const QString& pair : app->takeEvents().at(0)["body"].toString().split(u'&'))
+        fields[pair.section(u'=', 0, 0)] =
+            QUrl::fromPercentEncoding(pair.section(u'=', 1).toUtf8());
+    EXPECT_EQ(fields, QJsonObject({
+                          {"sName", name},
+                          {"sUserName", name},
+                          {"sUser", email},
+                          {"sUserEmail", email},
+                          {"sEmail", settings::REGISTRATION_RECIPIENT},
+                          {"sSubject", settings::REGISTRATION_SUBJECT},
+                          {"sLanguage", "en"},
+                          {"sPlatform", "Android"},
+                          {"sMessage", "Name: " + name + "\nEmail: " + email +
+                                           "\nPLatform: Android\nDevice Language: en"},
+                      }));
+    EXPECT_EQ(record("anduserdetails"), QJsonObject({{"username", name}, {"charType", "girl"}}));
+    EXPECT_EQ(record("anduseremail"), QJsonObject({{"email", email}}));
+    EXPECT_EQ(app->screen(), "menu");
+
+    start();
+    app->wait(rateBoxLength);
+    app->tap("mnLesson");
+    EXPECT_EQ(text("tagAppUser"), name);
+}
+
+TEST_F(Registering, AWrongFieldFlashesAndNothingIsSent)
+{
+    const std::vector<std::array<QString, 3>> cases{
+        {"", "", "mcRegHlt1"},
+        {" ", "", "mcRegHlt2"},
+        {"Ọlá", "home@example", "mcRegHlt2"},
+    };
+    for (const auto& [name, email, highlight] : cases) {
+        fillIn(name, email);
+        app->tap("btnRegYes");
+        EXPECT_THAT(shownOf({"mcRegHlt1", "mcRegHlt2"}), ElementsAre(highlight));
+        app->wait(5s);
+        EXPECT_FALSE(app->shows(highlight));
+        EXPECT_THAT(heard(), ElementsAre("corkPop", "MissSound"));
+    }
+    EXPECT_TRUE(nothingIsStored());
+}
+
+TEST_F(Registering, WithoutANetworkItSaysSoAndLaterPostsOnceHoweverOftenAsked)
+{
+    app->world().online = false;
+    app->tap("btnRegYes");
+    app->wait(1s);
+    EXPECT_EQ(page("mcRegCon"), "2");
+    app->world().online = true;
+    app->wait(1s);
+    EXPECT_THAT(heard(), ElementsAre("corkPop", "MissSound"));
+    EXPECT_TRUE(nothingIsStored());
+
+    taps({"btnRegYes", "btnRegYes"});
+    app->wait(1s);
+    EXPECT_THAT(heard(), ElementsAre("corkPop", "corkPop", post));
+}
+
+TEST_F(Registering, NoStoresNothingEvenWithAProbeUnderWay)
+{
+    taps({"btnRegYes", "btnRegNo"});
+    app->wait(1s);
+    EXPECT_EQ(app->screen(), "menu");
+    EXPECT_THAT(heard(), ElementsAre("corkPop", "corkPop"));
+    EXPECT_TRUE(nothingIsStored());
+}
+
+TEST_F(Registering, CancelPutsTheFiguresBackAndForgetsTheProbe)
+{
+    EXPECT_THAT(shownOf(figures), ElementsAre("charGirl"));
+    const QRectF chosen = box("charGirl");
+    EXPECT_EQ(chosen.center(), QPointF(960, 590));
+
+    taps({"btnRegYes", "btnRegCancel"});
+    app->wait(1s);
+
+    EXPECT_EQ(shownOf(figures), figures);
+    EXPECT_THAT(shownOf({"mcReg", "mcTextSelUser"}), ElementsAre("mcTextSelUser"));
+    EXPECT_EQ(box("charGirl").height() * 1.5, chosen.height());
+    EXPECT_EQ(box("charGirl").y(), box("charDad").y());
+    EXPECT_THAT(heard(), ElementsAre("corkPop"));
+    EXPECT_TRUE(nothingIsStored());
+}
+
+} // namespace
+} // namespace kavanti
