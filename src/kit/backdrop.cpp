@@ -1,7 +1,5 @@
 #include "kit/backdrop.h"
 
-#include "kit/palette.h"
-#include "stage/panel.h"
 #include "stage/stage.h"
 
 #include <QPainter>
@@ -46,10 +44,11 @@ void Border::draw(QPainter& painter)
 Backdrop::Backdrop(Item& parent, const QString& name)
     : Picture(parent, boxCovering(parent.stage().safeArea()), "backdrops/" + name)
 {
-    const double bottom = stage().safeArea().bottom - y();
-    add<Panel>(QRectF(0, bottom - 1, width(), height() - bottom + 1),
-               PanelStyle{.fill = palette::indigo});
-    add<Border>(QPointF(0, bottom - Border::thickness), width());
+    const auto placeBorder = [this, &border = add<Border>(QPointF(), width())] {
+        border.setY(std::min(stage().shownArea().bottom() - y(), height()) - Border::thickness);
+    };
+    placeBorder();
+    connect(&stage().scene(), &QGraphicsScene::sceneRectChanged, this, placeBorder);
 }
 
 void Backdrop::draw(QPainter& painter)

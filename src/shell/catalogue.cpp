@@ -35,7 +35,7 @@ std::vector<MenuRow> lessonCatalogue()
 std::vector<MenuRow> gameCatalogue()
 {
     return {
-        {Set::A, {topic("alp", "alphabet"), topic("wd1", "words-low"), topic("wd2", "words-high")}},
+        {Set::A, {topic("alp", "alphabet"), topic("wd1", "words-1"), topic("wd2", "words-2")}},
         {Set::B,
          {topic("num1", "count-1"), topic("num2", "count-2"), topic("num3", "count-3"),
           topic("num4", "count-4"), topic("num5", "count-5"), topic("bp", "body"),

@@ -39,6 +39,21 @@ void TextField::setText(const QString& text)
     edit_->setText(text);
 }
 
+void TextField::focusNext(Stage& stage)
+{
+    std::vector<QGraphicsProxyWidget*> fields;
+    for (Item* item : stage.root().tree()) {
+        if (const auto* field = dynamic_cast<TextField*>(item); field && field->isVisible())
+            fields.push_back(field->proxy_);
+    }
+    if (fields.empty())
+        return;
+    auto next = std::ranges::find(fields, stage.scene().focusItem());
+    if (next == fields.end() || ++next == fields.end())
+        next = fields.begin();
+    (*next)->setFocus(Qt::TabFocusReason);
+}
+
 void TextField::beginTyping()
 {
     proxy_->setFocus(Qt::MouseFocusReason);

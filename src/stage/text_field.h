@@ -17,6 +17,9 @@ public:
     QString text() const;
     void setText(const QString& text);
 
+    /// Moves the typing on to the next field that is shown, as the Tab key does.
+    static void focusNext(Stage& stage);
+
 private:
     void beginTyping();
 

@@ -1,5 +1,7 @@
 #include "stage/window.h"
 
+#include "stage/text_field.h"
+
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -16,6 +18,15 @@ Window::Window(Stage& stage) : QGraphicsView(&stage.scene()), stage_(stage)
 
     if (const double rate = screen()->refreshRate(); rate >= 1)
         stage.clock().setFrameInterval(std::max(1ms, Millis(static_cast<int>(1000 / rate))));
+}
+
+bool Window::event(QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab) {
+        TextField::focusNext(stage_);
+        return true;
+    }
+    return QGraphicsView::event(event);
 }
 
 bool Window::viewportEvent(QEvent* event)

@@ -13,6 +13,7 @@ public:
     explicit Window(Stage& stage);
 
 protected:
+    bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

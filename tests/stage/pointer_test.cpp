@@ -83,6 +83,7 @@ TEST_F(Pointing, APressThatIsAbandonedOrLosesItsItemMakesNoTap)
 TEST_F(Pointing, MouseFingerAndKeysReachTheStageThroughAResizedWindow)
 {
     auto& field = stage.root().add<TextField>(QRectF(1000, 100, 600, 130), TextStyle{});
+    auto& next = stage.root().add<TextField>(QRectF(1000, 300, 600, 130), TextStyle{});
     Window window(stage);
     window.resize(960, 740); // half scale, with 100 pixels to spare above and below
     window.show();
@@ -105,7 +106,10 @@ TEST_F(Pointing, MouseFingerAndKeysReachTheStageThroughAResizedWindow)
 
     QTest::mouseClick(screen, Qt::LeftButton, {}, {650, 180});
     QTest::keyClicks(&window, "Ola");
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QTest::keyClicks(&window, "home");
     EXPECT_EQ(field.text(), "Ola");
+    EXPECT_EQ(next.text(), "home");
 }
 
 } // namespace
