@@ -2,6 +2,8 @@
 
 #include "gallery/gallery_screen.h"
 #include "gallery/legends.h"
+#include "games/games.h"
+#include "lessons/lessons.h"
 #include "shell/character_screen.h"
 #include "shell/empty_screen.h"
 #include "shell/help_screen.h"
@@ -95,18 +97,27 @@ void Kavan_And::addInfoScreens()
 
 void Kavan_And::addActivities()
 {
-    const auto addAll = [this](const std::vector<MenuRow>& rows, const QString& backdrop,
-                               const QString& home) {
+    const auto addAll = [this](const std::vector<MenuRow>& rows, const Activities& built,
+                               const QString& backdrop, const QString& home) {
         for (const MenuRow& row : rows) {
             for (const Offer& offer : row.offers) {
-                addPage(offer.screen, [=, this](Visit& visit) {
-                    activity_ = &present<EmptyScreen>(visit, backdrop, home);
+                const auto found = built.find(offer.screen);
+                if (found == built.end()) {
+                    addPage(offer.screen, [=, this](Visit& visit) {
+                        activity_ = &present<EmptyScreen>(visit, backdrop, home);
+                    });
+                    continue;
+                }
+                addPage(offer.screen, [this, make = found->second](Visit& visit) {
+                    Screen& made = make(visit, *this);
+                    detLang(made, lingo());
+                    activity_ = &made;
                 });
             }
         }
     };
-    addAll(lessonCatalogue(), "fields", screen::lessonMenu);
-    addAll(gameCatalogue(), "riverside", screen::gameMenu);
+    addAll(lessonCatalogue(), lessons(), "fields", screen::lessonMenu);
+    addAll(gameCatalogue(), games(), "riverside", screen::gameMenu);
     addPage(screen::finale,
             [this](Visit& visit) { present<EmptyScreen>(visit, "palace", screen::menu); });
 }

@@ -1,0 +1,10 @@
+#include "games/games.h"
+
+namespace kavanti {
+
+Activities games()
+{
+    return {};
+}
+
+} // namespace kavanti

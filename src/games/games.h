@@ -1,0 +1,10 @@
+#pragma once
+
+#include "kit/activity.h"
+
+namespace kavanti {
+
+/// Every game, by the label of its screen.
+Activities games();
+
+} // namespace kavanti

@@ -1,0 +1,10 @@
+#include "lessons/lessons.h"
+
+namespace kavanti {
+
+Activities lessons()
+{
+    return {};
+}
+
+} // namespace kavanti
