@@ -1,10 +1,16 @@
 #include "games/games.h"
 
+#include "games/families.h"
+
 namespace kavanti {
 
 Activities games()
 {
-    return {};
+    Activities all;
+    for (Activities family :
+         {alphabetGames(), wordGames(), numberGames(), bodyObjectGames(), setCGames(), setDGames()})
+        all.merge(family);
+    return all;
 }
 
 } // namespace kavanti

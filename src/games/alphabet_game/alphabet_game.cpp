@@ -1,0 +1,10 @@
+#include "games/families.h"
+
+namespace kavanti {
+
+Activities alphabetGames()
+{
+    return {};
+}
+
+} // namespace kavanti

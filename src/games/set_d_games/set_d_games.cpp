@@ -1,0 +1,10 @@
+#include "games/families.h"
+
+namespace kavanti {
+
+Activities setDGames()
+{
+    return {};
+}
+
+} // namespace kavanti

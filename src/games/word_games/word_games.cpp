@@ -1,0 +1,10 @@
+#include "games/families.h"
+
+namespace kavanti {
+
+Activities wordGames()
+{
+    return {};
+}
+
+} // namespace kavanti

@@ -1,0 +1,10 @@
+#include "lessons/sets.h"
+
+namespace kavanti {
+
+Activities pictureLessons()
+{
+    return {};
+}
+
+} // namespace kavanti

@@ -1,0 +1,10 @@
+#include "lessons/sets.h"
+
+namespace kavanti {
+
+Activities setCLessons()
+{
+    return {};
+}
+
+} // namespace kavanti

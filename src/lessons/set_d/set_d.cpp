@@ -1,0 +1,10 @@
+#include "lessons/sets.h"
+
+namespace kavanti {
+
+Activities setDLessons()
+{
+    return {};
+}
+
+} // namespace kavanti
