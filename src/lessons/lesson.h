@@ -78,6 +78,20 @@ struct Section {
     Swipes swipesOrUsual() const;
 };
 
+/// A part of a lesson that is no section, such as a rhyme that plays by itself: the intro offers
+/// it by a choice of its own, and it builds itself on one page. It ends on a gift page of its own.
+struct OwnPart {
+    QString label{}; ///< its page; its gift page adds "_gift"
+    int at = 0;
+    QString choice{}; ///< the name of its choice on the intro
+    QString textId{};
+    QString picture{};
+    /// Builds the part; `PageHost::finish` then leads to its gift page.
+    PageKind kind{};
+    std::vector<Sound> giftSounds{builtin::gameEnd2};
+    std::optional<QString> game{};
+};
+
 /// One paged lesson: a short table of data, and the page kinds that it hosts.
 struct LessonDefinition {
     Set set = Set::A;
@@ -87,6 +101,7 @@ struct LessonDefinition {
     /// The home button's name as the note of the last lesson left keeps it.
     QString homeNote{};
     std::vector<Section> sections{};
+    std::vector<OwnPart> ownParts{};
 };
 
 } // namespace kavanti

@@ -23,7 +23,8 @@ LessonIntro::LessonIntro(Item& parent, const Course& course, const Phrase& title
     const auto count = static_cast<double>(choices.size());
     const double width = std::min(widest, (safe.width() - 160 - gap * (count - 1)) / count);
     double left = safe.center().x() - (width * count + gap * (count - 1)) / 2;
-    for (std::size_t n = 1; const Choice& choice : choices) {
+    for (std::size_t n = 1; n <= choices.size(); ++n, left += width + gap) {
+        const Choice& choice = choices[n - 1];
         Item& face = add<Card>(QRectF(left, cardTop, width, cardHeight),
                                CardStyle{.face = palette::cream, .lip = colour})
                          .face();
@@ -32,6 +33,12 @@ LessonIntro::LessonIntro(Item& parent, const Course& course, const Phrase& title
                                TextStyle{.size = 60, .colour = palette::indigo}, choice.title);
 
         const QRectF pill(30, 440, width - 60, 130);
+        if (!choice.alone.isEmpty()) {
+            face.addNamed<PillButton>(choice.alone, pill.translated(0, 75),
+                                      Sign{"play", palette::palm}, course.text("lesson.watch"))
+                .onTap([choose, n] { choose(n, std::nullopt); });
+            continue;
+        }
         auto& autoPlay =
             face.addNamed<PillButton>("mcAutoPlay" + QString::number(n), pill,
                                       Sign{"play", palette::palm}, course.text("lesson.autoPlay"));
@@ -40,9 +47,6 @@ LessonIntro::LessonIntro(Item& parent, const Course& course, const Phrase& title
             Sign{"book", palette::laterite}, course.text("lesson.readMyself"));
         autoPlay.onTap([choose, n] { choose(n, Mode::AutoPlay); });
         readMyself.onTap([choose, n] { choose(n, Mode::ReadMyself); });
-
-        left += width + gap;
-        ++n;
     }
 }
 

@@ -43,6 +43,11 @@ LessonScreen::LessonScreen(Item& parent, Shell& shell, LessonDefinition lesson)
         }
         addScript(section.gift, [this, s](Visit& visit) { enterGift(s, visit); });
     }
+    for (const OwnPart& part : lesson_.ownParts) {
+        fillTo(part.at - 1);
+        addScript(part.label, [this, &part](Visit& visit) { enterOwnPart(part, visit); });
+        addScript(part.label + "_gift", [this, &part](Visit& visit) { enterOwnGift(part, visit); });
+    }
 
     swipes_ = stage().pointer().swiped.subscribe([this](Swipe way) { swipe(way); });
     // A timer that is running goes on, and coming back resumes nothing.
@@ -72,17 +77,23 @@ void LessonScreen::enterIntro(Visit& visit)
     std::vector<Choice> choices;
     for (const Section& section : lesson_.sections)
         choices.push_back({text(section.textId), section.picture});
-    visit.add<LessonIntro>(Screen::shell().course(), text(lesson_.textId), choices,
-                           colourOf(lesson_.set),
-                           [this](std::size_t n, Mode mode) { choose(n - 1, mode); });
+    for (const OwnPart& part : lesson_.ownParts)
+        choices.push_back({text(part.textId), part.picture, part.choice});
+    visit.add<LessonIntro>(
+        Screen::shell().course(), text(lesson_.textId), choices, colourOf(lesson_.set),
+        [this](std::size_t n, std::optional<Mode> mode) { choose(n - 1, mode); });
 }
 
-void LessonScreen::choose(std::size_t section, Mode mode)
+void LessonScreen::choose(std::size_t choice, std::optional<Mode> mode)
 {
     if (mode == Mode::AutoPlay)
         mode_ = Mode::AutoPlay;
     Screen::shell().playClickMn();
-    const Section& chosen = lesson_.sections.at(section);
+    if (choice >= lesson_.sections.size()) {
+        gotoAndStop(lesson_.ownParts.at(choice - lesson_.sections.size()).label);
+        return;
+    }
+    const Section& chosen = lesson_.sections[choice];
     if (chosen.intro == IntroKind::Passes)
         gotoAndPlay(chosen.name);
     else
@@ -114,9 +125,8 @@ void LessonScreen::enterLessonPage(Place place, Visit& visit)
     stop();
     const Section& section = lesson_.sections[place.section];
     const LessonPage& page = section.pages.at(static_cast<std::size_t>(place.place - 1));
-    auto state = std::make_shared<PageVisit>(visit, page, place);
-    visit.keep(Subscription(state));
-    current_ = state;
+    PageVisit& state = beginVisit(visit, page, place);
+    state.finish = [this, place] { go({place.section, lastPlace(place.section)}); };
 
     caption_.clear();
     addSectionHome(visit);
@@ -130,7 +140,7 @@ void LessonScreen::enterLessonPage(Place place, Visit& visit)
     addArrow(visit, "btnForward", "forward", forwardX).onTap([this, place] {
         go({place.section, place.place + 1});
     });
-    const auto repeat = [this, state = state.get()] { playStep(*state, 0); };
+    const auto repeat = [this, &state] { playStep(state, 0); };
     auto& again = addArrow(visit, "btnRepeat", "listen", forwardX - RoundButton::diameter - 60);
     again.onTap(repeat);
     if (page.secondRepeat)
@@ -138,7 +148,39 @@ void LessonScreen::enterLessonPage(Place place, Visit& visit)
 
     if (page.kind)
         page.kind(*this);
-    playStep(*state, 0);
+    playStep(state, 0);
+}
+
+LessonScreen::PageVisit& LessonScreen::beginVisit(Visit& visit, const LessonPage& page, Place place)
+{
+    auto state = std::make_shared<PageVisit>(visit, page, place);
+    visit.keep(Subscription(state));
+    current_ = state;
+    return *state;
+}
+
+void LessonScreen::enterOwnPart(const OwnPart& part, Visit& visit)
+{
+    // It has no chain, so nothing but the part itself moves it on.
+    static const LessonPage still;
+    stop();
+    caption_.clear();
+    addSectionHome(visit);
+    PageVisit& state = beginVisit(visit, still, {lesson_.sections.size(), 0});
+    state.finish = [this, gift = part.label + "_gift"] { gotoAndStop(gift); };
+    if (part.kind)
+        part.kind(*this);
+}
+
+void LessonScreen::enterOwnGift(const OwnPart& part, Visit& visit)
+{
+    stop();
+    caption_.clear();
+    addSectionHome(visit);
+    addGift(visit, part.giftSounds, part.game, [this, label = part.label] {
+        Screen::shell().playClickMn();
+        gotoAndStop(label);
+    });
 }
 
 void LessonScreen::enterGift(std::size_t s, Visit& visit)
@@ -152,20 +194,23 @@ void LessonScreen::enterGift(std::size_t s, Visit& visit)
         go({s, last});
     });
 
+    addGift(visit, section.giftSounds, section.game, [this, s] {
+        Screen::shell().playClickMn();
+        go({s, lesson_.sections[s].restart == Restart::ToFirstPage ? 1 : 0});
+    });
+}
+
+void LessonScreen::addGift(Visit& visit, const std::vector<Sound>& sounds,
+                           const std::optional<QString>& game, Action restart)
+{
     // Started in one instant, so none cuts another.
-    for (const Sound& sound : section.giftSounds)
+    for (const Sound& sound : sounds)
         start(sound);
     Screen::shell().progress().award(award);
 
-    GiftPage::Ways ways{.restart =
-                            [this, s] {
-                                Screen::shell().playClickMn();
-                                const Section& again = lesson_.sections[s];
-                                go({s, again.restart == Restart::ToFirstPage ? 1 : 0});
-                            },
-                        .play = std::nullopt};
-    if (section.game) {
-        ways.play = [this, game = *section.game] {
+    GiftPage::Ways ways{.restart = std::move(restart), .play = std::nullopt};
+    if (game) {
+        ways.play = [this, game = *game] {
             Screen::shell().playClickMn();
             Screen::shell().showScreen(game);
         };
@@ -220,6 +265,11 @@ std::optional<LessonScreen::Place> LessonScreen::placeOf(int page) const
             return Place{s, page - section.at};
     }
     return std::nullopt;
+}
+
+int LessonScreen::lastPlace(std::size_t section) const
+{
+    return static_cast<int>(lesson_.sections[section].pages.size()) + 1;
 }
 
 QString LessonScreen::labelOf(Place place) const
@@ -288,6 +338,11 @@ void LessonScreen::play(const Sound& sound)
     start(sound);
 }
 
+void LessonScreen::finish()
+{
+    current().finish();
+}
+
 void LessonScreen::onChainStep(std::function<void(int step)> action)
 {
     current().chainSteps.push_back(std::move(action));
@@ -302,7 +357,7 @@ void LessonScreen::addHint(const QString& key, const QRectF& box, Action onTap)
         PanelStyle{.radius = box.height() / 2, .outline = palette::gold, .outlineWidth = 12});
     const double side = std::min(box.width(), box.height()) * 0.45;
     marker.add<Picture>(QRectF(box.width() - side, box.height() - side, side, side),
-                        "noto/backhand-index-pointing-down");
+                        "lessons/tap-hint");
     if (onTap)
         marker.onTap(std::move(onTap));
     current().hints[key] = &marker;

@@ -32,18 +32,25 @@ private:
         bool timing = false;
         std::vector<std::function<void(int)>> chainSteps;
         std::map<QString, Item*> hints;
+        Action finish{};
     };
 
     void enterIntro(Visit& visit);
     void enterSectionIntro(std::size_t section, Visit& visit);
     void enterLessonPage(Place place, Visit& visit);
     void enterGift(std::size_t section, Visit& visit);
+    void enterOwnPart(const OwnPart& part, Visit& visit);
+    void enterOwnGift(const OwnPart& part, Visit& visit);
+    PageVisit& beginVisit(Visit& visit, const LessonPage& page, Place place);
+    void addGift(Visit& visit, const std::vector<Sound>& sounds, const std::optional<QString>& game,
+                 Action restart);
 
-    void choose(std::size_t section, Mode mode);
+    void choose(std::size_t choice, std::optional<Mode> mode);
     void go(Place place);
     void swipe(Swipe way);
     std::optional<Place> placeOf(int page) const;
     QString labelOf(Place place) const;
+    int lastPlace(std::size_t section) const;
 
     /// Every sound of the lesson starts so: it cuts the one before unless that has only just
     /// started, and takes its place.
@@ -62,6 +69,7 @@ private:
     Caption& caption() override { return caption_; }
     void play(const Sound& sound) override;
     void onChainStep(std::function<void(int step)> action) override;
+    void finish() override;
     void addHint(const QString& key, const QRectF& box, Action onTap) override;
     void hideHint(const QString& key) override;
 

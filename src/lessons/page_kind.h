@@ -38,6 +38,9 @@ public:
 
     /// A marker that shows a child where to tap, at `box` on lesson page 1. Once hidden it stays
     /// hidden while the lesson is shown. A marker without an action lets the tap through.
+    /// Goes to the gift page of the section or part shown.
+    virtual void finish() = 0;
+
     virtual void addHint(const QString& key, const QRectF& box, Action onTap = {}) = 0;
     virtual void hideHint(const QString& key) = 0;
 };
