@@ -41,7 +41,7 @@ LessonIntro::LessonIntro(Item& parent, const Course& course, const Phrase& title
         }
         auto& autoPlay =
             face.addNamed<PillButton>("mcAutoPlay" + QString::number(n), pill,
-                                      Sign{"play", palette::palm}, course.text("lesson.autoPlay"));
+                                      Sign{"listen", palette::palm}, course.text("lesson.autoPlay"));
         auto& readMyself = face.addNamed<PillButton>(
             "mcReadMyself" + QString::number(n), pill.translated(0, 150),
             Sign{"book", palette::laterite}, course.text("lesson.readMyself"));
