@@ -188,6 +188,7 @@ TEST_F(Engine, APartOfItsOwnIsChosenOnTheIntroAndEndsOnItsOwnGiftPage)
 
     tap("btnRestart");
     EXPECT_EQ(page(), "rhyme");
+    wait(3s);
     tap("btnHome");
     EXPECT_EQ(page(), "intro");
     wait(5s);
