@@ -42,7 +42,10 @@ GameScreen::GameScreen(Item& parent, Shell& shell, GameDefinition game)
           QPointF(1920 - NextButton::size.width() - 40, bottomRow(NextButton::size.height()))))
 {
     figure_.setObjectName("ch");
-    addHomeButton("btnHome").onTap([this] { onHome(); });
+    // Over all that a page brings, such as the rays of a legend revealed.
+    auto& home = addHomeButton("btnHome");
+    home.setZValue(2);
+    home.onTap([this] { onHome(); });
     next_.onTap([this] { onNext(); });
 
     addPage({}, [this](Visit& visit) { addStartPage(visit); });
