@@ -10,7 +10,8 @@ namespace kavanti {
 namespace {
 
 constexpr QRectF gradeBox{380, 100, 760, 420};
-constexpr QRectF resultsBox{1250, 170, 640, 680};
+constexpr double resultsLeft = 1250;
+constexpr double resultsWidth = 640;
 constexpr double buttonWidth = 360;
 constexpr double buttonHeight = 150;
 
@@ -38,7 +39,9 @@ EndPage::EndPage(Item& parent, Shell& shell, const GameDefinition& game, Grade g
     restart.onTap(exits.restart);
 
     if (grade != Grade::Excellent) {
-        addNamed<ResultsPanel>("mcRes", resultsBox, course, game, results);
+        const double height = ResultsPanel::heightFor(resultsWidth, game.perfect());
+        const QPointF at(resultsLeft, std::max(170.0, 520 - height / 2));
+        addNamed<ResultsPanel>("mcRes", at, resultsWidth, course, game, results);
         return;
     }
     const QPointF revealAt(1890 - LegendReveal::size.width(), 100);

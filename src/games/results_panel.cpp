@@ -8,6 +8,7 @@ namespace kavanti {
 namespace {
 
 constexpr double gap = 10;
+constexpr double padding = 28;
 constexpr double badge = 46;
 
 /// Page 2 right, page 3 wrong.
@@ -36,26 +37,40 @@ public:
     }
 };
 
+struct Grid {
+    int columns = 0;
+    int rows = 0;
+    double side = 0;
+
+    Grid(double width, int count)
+        : columns(count > 12 ? 5 : 4), rows((count + columns - 1) / columns),
+          side((width - 2 * padding - (columns - 1) * gap) / columns)
+    {
+    }
+
+    double height() const { return 2 * padding + rows * side + (rows - 1) * gap + Card::lipHeight; }
+};
+
 } // namespace
 
-ResultsPanel::ResultsPanel(Item& parent, const QRectF& box, const Course& course,
+double ResultsPanel::heightFor(double width, int scenes)
+{
+    return Grid(width, scenes).height();
+}
+
+ResultsPanel::ResultsPanel(Item& parent, QPointF position, double width, const Course& course,
                            const GameDefinition& game,
                            const std::vector<std::optional<Answer>>& results)
-    : Card(parent, box, CardStyle{.face = palette::cream, .radius = 36})
+    : Card(parent, {position, QSizeF(width, heightFor(width, game.perfect()))},
+           CardStyle{.face = palette::cream, .radius = 36})
 {
-    const int count = game.perfect();
-    const int columns = count > 12 ? 5 : 4;
-    const int rows = (count + columns - 1) / columns;
-    const QRectF inside = face().boundingRect().adjusted(24, 30, -24, -24);
-    const double side = std::min((inside.width() - (columns - 1) * gap) / columns,
-                                 (inside.height() - (rows - 1) * gap) / rows);
-    const double left = inside.left() + (inside.width() - columns * side - (columns - 1) * gap) / 2;
-
-    for (int i = 0; i < count; ++i) {
+    const Grid grid(width, game.perfect());
+    for (int i = 0; i < game.perfect(); ++i) {
         const auto at = static_cast<std::size_t>(i);
         const GameScene& scene = game.scenes[at];
-        const QRectF cellBox(left + (i % columns) * (side + gap),
-                             inside.top() + (i / columns) * (side + gap), side, side);
+        const QRectF cellBox(padding + (i % grid.columns) * (grid.side + gap),
+                             padding + (i / grid.columns) * (grid.side + gap), grid.side,
+                             grid.side);
         auto& cell = face().addNamed<Cell>(game.cells.of(scene, i + 1), cellBox, course,
                                            scene.question, game.face);
         if (results[at])
