@@ -258,5 +258,19 @@ TEST_F(GameRun, EveryRunAsksEverySceneOnceInANewOrder)
     EXPECT_NE(first, second);
 }
 
+TEST_F(GameRun, TheLastGameWonUnlocksTheFinalLegendsOnTheWayHome)
+{
+    for (const QString key : {"A1", "A2", "B0a", "B0b", "B0c", "B0d", "B0e", "B1", "B2", "C0", "C1",
+                              "C2", "C3", "C4", "D0", "D1", "D2", "D3"})
+        store("anduserdetails." + key + "_Complete=true");
+    openGame("alp");
+    playRun(25, 25);
+    EXPECT_FALSE(record("anduserdetails").contains("setAllComplete"));
+    taps({"btnHome", "btnHomeGame"});
+    EXPECT_EQ(app->screen(), "menu");
+    EXPECT_EQ(user("setAComplete"), "true");
+    EXPECT_EQ(user("setAllComplete"), "true");
+}
+
 } // namespace
 } // namespace kavanti
