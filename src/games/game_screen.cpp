@@ -37,9 +37,9 @@ GameScreen::GameScreen(Item& parent, Shell& shell, GameDefinition game)
       timerBar_(addNamed<TimerBar>("timerBar", QPointF(safeArea().left + 30, topRow()), seconds)),
       right_(addNamed<Mark>("mcRight", MarkKind::Right, QPointF(660, 320))),
       wrong_(addNamed<Mark>("mcWrong", MarkKind::Wrong, QPointF(660, 320))),
-      next_(addNamed<NextButton>(
-          "btnNext", shell.course(),
-          QPointF(1920 - NextButton::size.width() - 40, bottomRow(NextButton::size.height()))))
+      next_(addNamed<NextButton>("btnNext", shell.course(),
+                                 QPointF(safeArea().right - NextButton::size.width() - 40,
+                                         bottomRow(NextButton::size.height()))))
 {
     figure_.setObjectName("ch");
     // Over all that a page brings, such as the rays of a legend revealed.
