@@ -56,8 +56,6 @@ GameScreen::GameScreen(Item& parent, Shell& shell, GameDefinition game)
     gotoAndStop(1);
 }
 
-GameScreen::~GameScreen() = default;
-
 void GameScreen::addStartPage(Visit& visit)
 {
     score_ = 0;
