@@ -39,8 +39,8 @@ EndPage::EndPage(Item& parent, Shell& shell, const GameDefinition& game, Grade g
     restart.onTap(exits.restart);
 
     if (grade != Grade::Excellent) {
-        const double height = ResultsPanel::heightFor(resultsWidth, game.perfect());
-        const QPointF at(resultsLeft, std::max(170.0, 520 - height / 2));
+        const double height = ResultsPanel::heightFor(resultsWidth, game);
+        const QPointF at(resultsLeft, std::max(150.0, 520 - height / 2));
         addNamed<ResultsPanel>("mcRes", at, resultsWidth, course, game, results);
         return;
     }

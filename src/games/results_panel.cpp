@@ -10,6 +10,7 @@ namespace {
 constexpr double gap = 10;
 constexpr double padding = 28;
 constexpr double badge = 46;
+constexpr double meaningSize = 42;
 
 /// Page 2 right, page 3 wrong.
 class Cell : public Clip {
@@ -18,9 +19,14 @@ public:
         : Clip(parent, box)
     {
         auto& card = add<Card>(boundingRect(), CardStyle{.radius = 20});
-        const double inset = width() * 0.12;
-        addFace(card.face(), card.face().boundingRect().adjusted(inset, inset, -inset, -inset),
-                course, word, face, static_cast<int>(std::max(40.0, width() * 0.42)));
+        const double side = std::min(width(), height());
+        const double inset = side * 0.12;
+        // A meaning may take two lines, so it keeps little room above and below.
+        const bool meaning = face == TileFace::Meaning;
+        const QMarginsF margins =
+            meaning ? QMarginsF(14, 4, 14, 4) : QMarginsF(inset, inset, inset, inset);
+        const int size = meaning ? meaningSize : static_cast<int>(std::max(40.0, side * 0.42));
+        addFace(card.face(), card.face().boundingRect() - margins, course, word, face, size);
 
         const QRectF corner(width() - badge + 8, -8, badge, badge);
         addPage("unplayed");
@@ -37,41 +43,59 @@ public:
     }
 };
 
+/// Square cells, or for meanings, which may be as long as "segunda-feira", wide ones two to a row;
+/// never taller in all than the panel may be.
 struct Grid {
     int columns = 0;
     int rows = 0;
-    double side = 0;
+    QSizeF cell;
+    double left = 0;
 
-    Grid(double width, int count)
-        : columns(count > 12 ? 5 : 4), rows((count + columns - 1) / columns),
-          side((width - 2 * padding - (columns - 1) * gap) / columns)
+    Grid(double width, int count, TileFace face)
+        : columns(face == TileFace::Meaning ? 2
+                  : count > 12              ? 5
+                                            : 4),
+          rows((count + columns - 1) / columns)
     {
+        const double across = (width - 2 * padding - (columns - 1) * gap) / columns;
+        const double down =
+            (ResultsPanel::tallest - 2 * padding - Card::lipHeight - (rows - 1) * gap) / rows;
+        cell = face == TileFace::Meaning ? QSizeF(across, std::min(down, across / 2))
+                                         : QSizeF(std::min(across, down), std::min(across, down));
+        left = (width - columns * cell.width() - (columns - 1) * gap) / 2;
     }
 
-    double height() const { return 2 * padding + rows * side + (rows - 1) * gap + Card::lipHeight; }
+    double height() const
+    {
+        return 2 * padding + rows * cell.height() + (rows - 1) * gap + Card::lipHeight;
+    }
+
+    QRectF box(int index) const
+    {
+        return {QPointF(left + (index % columns) * (cell.width() + gap),
+                        padding + (index / columns) * (cell.height() + gap)),
+                cell};
+    }
 };
 
 } // namespace
 
-double ResultsPanel::heightFor(double width, int scenes)
+double ResultsPanel::heightFor(double width, const GameDefinition& game)
 {
-    return Grid(width, scenes).height();
+    return Grid(width, game.perfect(), game.face).height();
 }
 
 ResultsPanel::ResultsPanel(Item& parent, QPointF position, double width, const Course& course,
                            const GameDefinition& game,
                            const std::vector<std::optional<Answer>>& results)
-    : Card(parent, {position, QSizeF(width, heightFor(width, game.perfect()))},
+    : Card(parent, {position, QSizeF(width, heightFor(width, game))},
            CardStyle{.face = palette::cream, .radius = 36})
 {
-    const Grid grid(width, game.perfect());
+    const Grid grid(width, game.perfect(), game.face);
     for (int i = 0; i < game.perfect(); ++i) {
         const auto at = static_cast<std::size_t>(i);
         const GameScene& scene = game.scenes[at];
-        const QRectF cellBox(padding + (i % grid.columns) * (grid.side + gap),
-                             padding + (i / grid.columns) * (grid.side + gap), grid.side,
-                             grid.side);
-        auto& cell = face().addNamed<Cell>(game.cells.of(scene, i + 1), cellBox, course,
+        auto& cell = face().addNamed<Cell>(game.cells.of(scene, i + 1), grid.box(i), course,
                                            scene.question, game.face);
         if (results[at])
             cell.gotoAndStop(*results[at] == Answer::Right ? 2 : 3);

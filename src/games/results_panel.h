@@ -13,7 +13,10 @@ public:
     ResultsPanel(Item& parent, QPointF position, double width, const Course& course,
                  const GameDefinition& game, const std::vector<std::optional<Answer>>& results);
 
-    static double heightFor(double width, int scenes);
+    /// The most that the panel grows to; its cells shrink to stay within it.
+    static constexpr double tallest = 720;
+
+    static double heightFor(double width, const GameDefinition& game);
 };
 
 } // namespace kavanti
