@@ -93,6 +93,9 @@ TEST_F(GameRun, APerfectRunWritesTheKeyPaysAndLeadsToItsLegend)
         EXPECT_EQ(user(game.key), "true");
         EXPECT_EQ(user("userPoints"), QString::number(total));
         EXPECT_FALSE(app->shows("mcRes"));
+        // The legend won comes into view, ready to share.
+        app->wait(3s);
+        EXPECT_TRUE(app->shows(QString(game.gift).replace("mcGift", "btnShrGal") + "b"));
 
         heard();
         app->tap(game.gift);
