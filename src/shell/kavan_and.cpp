@@ -1,5 +1,6 @@
 #include "shell/kavan_and.h"
 
+#include "gallery/final_screen.h"
 #include "gallery/gallery_screen.h"
 #include "gallery/legends.h"
 #include "games/games.h"
@@ -119,7 +120,7 @@ void Kavan_And::addActivities()
     addAll(lessonCatalogue(), lessons(), "fields", screen::lessonMenu);
     addAll(gameCatalogue(), games(), "riverside", screen::gameMenu);
     addPage(screen::finale,
-            [this](Visit& visit) { present<EmptyScreen>(visit, "palace", screen::menu); });
+            [this](Visit& visit) { present<FinalScreen>(visit).setObjectName("mcEndScn"); });
 }
 
 void Kavan_And::backgroundBgState()
