@@ -3,6 +3,7 @@
 #include "gallery/legends.h"
 #include "kit/figure.h"
 #include "stage/label.h"
+#include "stage/panel.h"
 #include "stage/picture.h"
 
 namespace kavanti {
@@ -34,8 +35,10 @@ FinalScreen::FinalScreen(Item& parent, Shell& shell)
             QRectF(centre - QPointF(medallion / 2, medallion / 2), QSizeF(medallion, medallion)),
             "legends/medallion-" + legends[each].name);
     }
-    add<Label>(QRectF(460, 290, 1000, 140), TextStyle{.size = 110, .colour = palette::cream},
-               text("final.cheer").in(Language::English));
+    auto& ribbon =
+        add<Panel>(QRectF(560, 40, 800, 170), PanelStyle{palette::laterite, 85, palette::gold, 10});
+    ribbon.add<Label>(ribbon.boundingRect(), TextStyle{.size = 110, .colour = palette::cream},
+                      text("final.cheer").in(Language::English));
 
     addPage({}, [this](Visit&) {
         endChannel_ = {};

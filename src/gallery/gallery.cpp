@@ -17,8 +17,8 @@ constexpr double stripY = 150;
 /// button opens the gallery at a position from which its own legend is wholly in view, and every
 /// position shows at least one tile.
 constexpr std::array<double, legendCount> tileX{
-    10,   550,  1090, 1640, 2180, 2720, 3260, 3810,  4350,  4940,  5520,
-    6110, 6690, 7280, 7870, 8450, 9040, 9620, 10210, 10710, 11210,
+    10,   550,  1090, 1640, 2180, 2720, 3260,  3810,  4350,  4950,  5550,
+    6150, 6750, 7350, 7950, 8660, 9380, 10100, 10810, 11440, 12060,
 };
 
 /// The position at which each gift button opens the gallery.

@@ -13,6 +13,7 @@
 #include "shell/main_menu.h"
 #include "shell/parents_area.h"
 #include "shell/set_menus.h"
+#include "shell/share_sheet.h"
 #include "stage/stage.h"
 
 namespace kavanti {
@@ -33,6 +34,11 @@ Kavan_And::Kavan_And(Item& parent, const Platform& platform, Mixer& mixer, const
     addMenus();
     addInfoScreens();
     addActivities();
+    // Drawn over every screen, where the device has no share sheet of its own.
+    sheets_ = platform.sharing.sheetAsked.subscribe([this](const SheetShare& share) {
+        stage().root().addNamed<ShareSheet>("mcShareSheet", *this, share,
+                                            platform_.device.picturesFolder());
+    });
 }
 
 void Kavan_And::playClickMn()
