@@ -9,6 +9,12 @@
 namespace kavanti {
 namespace {
 
+/// Lessons share nothing.
+class NoSharing : public LegendSharing {
+public:
+    void detectShareType(const QString&, Language) override {}
+};
+
 /// Only what a lesson asks of the app around it.
 class LessonShell : public Shell {
 public:
@@ -28,6 +34,7 @@ public:
     Progress& progress() override { return progress_; }
     Notes& notes() override { return notes_; }
     std::mt19937& random() override { return random_; }
+    LegendSharing& nuShare() override { return sharing_; }
 
     QStringList heard;
     QStringList shown;
@@ -40,6 +47,7 @@ private:
     Progress progress_;
     Notes notes_;
     std::mt19937 random_;
+    NoSharing sharing_;
     Subscription heard_;
 };
 
