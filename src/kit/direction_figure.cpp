@@ -81,21 +81,8 @@ DirectionFigure::DirectionFigure(Item& parent, const QRectF& box, Character char
     moveTo({}, {.feet = floor_ - QPointF(0.62 * unit_, 0)}, 1);
 
     addPage("rest");
-    for (const Direction direction : allDirections) {
-        addPage(nameOf(direction), [this, direction](Visit& visit) {
-            const Pose from = currentPose();
-            const Pose to = poseFor(direction);
-            child_.setMood(Mood::Normal);
-            showProps(direction, visit);
-            visit.keep(animate(stage().clock(),
-                               {.duration = actionLength, .curve = QEasingCurve::InOutQuad},
-                               [this, from, to](double progress) {
-                                   moveTo(from, to, progress);
-                                   if (progress >= 1)
-                                       child_.setMood(Mood::Joy);
-                               }));
-        });
-    }
+    for (const Direction direction : allDirections)
+        addPage(nameOf(direction), [this, direction](Visit& visit) { enter(direction, visit); });
     gotoAndStop("rest");
 }
 
@@ -105,6 +92,33 @@ void DirectionFigure::act(Direction direction)
     if (pageName() == nameOf(direction))
         gotoAndStop("rest");
     gotoAndStop(nameOf(direction));
+}
+
+void DirectionFigure::standAt(Direction direction)
+{
+    instantly_ = true;
+    act(direction);
+    instantly_ = false;
+}
+
+void DirectionFigure::enter(Direction direction, Visit& visit)
+{
+    const Pose from = currentPose();
+    const Pose to = poseFor(direction);
+    showProps(direction, visit);
+    if (instantly_) {
+        moveTo(from, to, 1);
+        child_.setMood(Mood::Joy);
+        return;
+    }
+    child_.setMood(Mood::Normal);
+    visit.keep(animate(stage().clock(),
+                       {.duration = actionLength, .curve = QEasingCurve::InOutQuad},
+                       [this, from, to](double progress) {
+                           moveTo(from, to, progress);
+                           if (progress >= 1)
+                               child_.setMood(Mood::Joy);
+                       }));
 }
 
 DirectionFigure::Pose DirectionFigure::poseFor(Direction direction) const
@@ -157,7 +171,9 @@ void DirectionFigure::showProps(Direction direction, Visit& visit)
     const auto show = [&](Picture* prop, bool wanted) {
         const double from = prop->opacity();
         const double to = wanted ? 1 : 0;
-        if (qFuzzyCompare(from + 1, to + 1))
+        if (instantly_)
+            prop->setOpacity(to);
+        if (instantly_ || qFuzzyCompare(from + 1, to + 1))
             return;
         visit.keep(animate(stage().clock(),
                            {.from = from,

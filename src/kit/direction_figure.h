@@ -35,6 +35,9 @@ public:
     /// Starts the action from its beginning, even when it is the one already shown.
     void act(Direction direction);
 
+    /// Shows at once where the action ends, as if it had just been played.
+    void standAt(Direction direction);
+
 private:
     /// Where the child's feet are, how big it is, and whether the table hides it.
     struct Pose {
@@ -47,6 +50,7 @@ private:
     Pose currentPose() const;
     void moveTo(const Pose& from, const Pose& to, double progress);
     void showProps(Direction direction, Visit& visit);
+    void enter(Direction direction, Visit& visit);
 
     double unit_;
     QPointF floor_; ///< the middle of the floor under the table
@@ -54,6 +58,7 @@ private:
     Figure& child_;
     std::array<Picture*, 2> drums_{};
     std::array<Picture*, 2> arrows_{};
+    bool instantly_ = false;
 };
 
 } // namespace kavanti

@@ -79,5 +79,19 @@ TEST_F(DirectionFigures, SetOutFromWhereTheLastActionWasCut)
     EXPECT_GT(boxOf("child").left(), boxOf("table").right());
 }
 
+TEST_F(DirectionFigures, StandWhereAnActionEndsWithoutPlayingIt)
+{
+    figure.act(Direction::Middle);
+    wait(DirectionFigure::actionLength);
+    const QRectF between = boxOf("child");
+    figure.act(Direction::Top);
+    wait(DirectionFigure::actionLength);
+
+    figure.standAt(Direction::Middle);
+    EXPECT_EQ(figure.pageName(), "middle");
+    EXPECT_EQ(boxOf("child"), between);
+    EXPECT_EQ(opacityOf("drum"), 1);
+}
+
 } // namespace
 } // namespace kavanti
