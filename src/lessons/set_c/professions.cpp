@@ -1,0 +1,56 @@
+#include "lessons/set_c/set_c_lessons.h"
+#include "lessons/word_picture.h"
+
+namespace kavanti {
+namespace {
+
+Member thing(const QString& name, double height = 1)
+{
+    return {.picture = "noto/" + name, .height = height};
+}
+
+struct Profession {
+    QString name; ///< of its recording in "trades/"
+    std::vector<Member> picture;
+};
+
+std::vector<Profession> professions()
+{
+    return {
+        {"teacher", {thing("woman-teacher-dark-skin-tone")}},
+        {"business", {thing("man-office-worker-dark-skin-tone"), thing("briefcase", 0.5)}},
+        {"doctor", {thing("health-worker-dark-skin-tone")}},
+        {"singer", {thing("woman-singer-dark-skin-tone")}},
+        {"driver", {thing("man-dark-skin-tone", 0.55), thing("automobile")}},
+        {"writer", {thing("man-dark-skin-tone", 0.8), thing("memo", 0.7)}},
+        {"hunter", {thing("man-dark-skin-tone", 0.8), thing("bow-and-arrow", 0.8)}},
+        {"farmer", {thing("man-farmer-dark-skin-tone")}},
+        {"police", {thing("police-officer-dark-skin-tone")}},
+        {"trader",
+         {thing("woman-dark-skin-tone", 0.8), thing("basket", 0.55), thing("mango", 0.35)}},
+        {"soldier", {thing("man-dark-skin-tone", 0.8), thing("military-helmet", 0.6)}},
+        {"civil", {thing("woman-office-worker-dark-skin-tone", 0.7), thing("classical-building")}},
+    };
+}
+
+} // namespace
+
+LessonDefinition professionsLesson()
+{
+    std::vector<LessonPage> pages;
+    for (const Profession& profession : professions()) {
+        const Sound word = "trades/" + profession.name + ".mp3";
+        pages.push_back(
+            {.chain = {word}, .kind = wordPicture(word, profession.picture), .secondRepeat = true});
+    }
+    return {
+        .set = Set::C,
+        .backdrop = "village",
+        .textId = "topic.work",
+        .title = "trades/trades.mp3",
+        .homeNote = "btnHomeProMenu",
+        .sections = {passingSection("topic.work", "topics/work", std::move(pages), "pro")},
+    };
+}
+
+} // namespace kavanti
