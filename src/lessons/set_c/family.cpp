@@ -11,13 +11,9 @@ constexpr double elder = 0.95;
 constexpr double girl = 0.72;
 constexpr double boy = 0.66;
 constexpr double youngerBoy = 0.58;
+constexpr double youngest = 0.46;
 
 constexpr bool marked = true;
-
-Member baby(bool isMarked = false)
-{
-    return {.picture = "noto/baby-dark-skin-tone", .height = 0.34, .marked = isMarked};
-}
 
 Sound family(const QString& name)
 {
@@ -67,8 +63,10 @@ std::vector<LessonPage> pages()
         word("oldsib", {person("girl", girl, marked), person("boy", youngerBoy)}),
         // Held a little longer before the lesson goes on.
         word("youngsib", {person("girl", girl), person("boy", youngerBoy, marked)}, 1400ms),
-        word("firstchild", {person("girl", girl, marked), person("boy", youngerBoy), baby()}),
-        word("lastchild", {person("girl", girl), person("boy", youngerBoy), baby(marked)}),
+        word("firstchild",
+             {person("girl", girl, marked), person("boy", youngerBoy), person("girl", youngest)}),
+        word("lastchild",
+             {person("girl", girl), person("boy", youngerBoy), person("girl", youngest, marked)}),
     };
 }
 
