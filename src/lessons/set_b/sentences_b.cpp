@@ -47,9 +47,9 @@ LessonDefinition sentencesBLesson()
     Section all{
         .name = "all",
         .at = 10,
-        .textId = "topic.sentences",
+        .textId = "sentencesB.all",
         .picture = "topics/sentences",
-        .hintId = "sentences.hint",
+        .hintId = "sentencesB.hint",
         .gift = "gift",
     };
     for (int n = 1; const std::vector<Member>& subject : subjects()) {
@@ -61,7 +61,7 @@ LessonDefinition sentencesBLesson()
     return {
         .set = Set::B,
         .backdrop = "compound",
-        .textId = "topic.sentences",
+        .textId = "sentencesB.title",
         .title = "sent2/sentence.mp3",
         .homeNote = "btnHomeSentBMenu",
         .sections = {all},

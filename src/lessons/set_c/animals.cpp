@@ -61,7 +61,7 @@ LessonDefinition animalsLesson()
         .textId = "topic.animals",
         .title = "animals/animals.mp3",
         .homeNote = "btnHomeAniMenu",
-        .sections = {passingSection("topic.animals", "noto/elephant", std::move(pages), "ani")},
+        .sections = {passingSection("animals.all", "noto/elephant", std::move(pages), "ani")},
     };
 }
 

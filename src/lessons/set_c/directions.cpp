@@ -43,7 +43,7 @@ LessonDefinition directionsLesson()
         const Sound word = QString("directions/dir_%1.mp3").arg(n++, 2, 10, QChar(u'0'));
         pages.push_back({.chain = {word}, .kind = directionPage(word, direction, last)});
     }
-    Section all = passingSection("topic.directions", "topics/directions", std::move(pages), "dir");
+    Section all = passingSection("directions.all", "topics/directions", std::move(pages), "dir");
     all.giftSounds = {builtin::gameEnd2, defaultRecording};
     return {
         .set = Set::C,

@@ -80,7 +80,7 @@ LessonDefinition familyLesson()
         .textId = "topic.family",
         .title = "family/family.mp3",
         .homeNote = "btnHomeFamMenu",
-        .sections = {passingSection("topic.family", "topics/family", pages(), "fam")},
+        .sections = {passingSection("family.all", "topics/family", pages(), "fam")},
     };
 }
 

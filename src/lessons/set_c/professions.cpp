@@ -51,7 +51,7 @@ LessonDefinition professionsLesson()
         .textId = "topic.work",
         .title = "trades/trades.mp3",
         .homeNote = "btnHomeProMenu",
-        .sections = {passingSection("topic.work", "topics/work", std::move(pages), "pro")},
+        .sections = {passingSection("professions.all", "topics/work", std::move(pages), "pro")},
     };
 }
 

@@ -50,9 +50,9 @@ LessonDefinition sentencesCLesson()
     Section all{
         .name = "all",
         .at = 10,
-        .textId = "topic.sentences",
+        .textId = "sentencesC.all",
         .picture = "topics/sentences",
-        .hintId = "sentences.hint",
+        .hintId = "sentencesC.hint",
         .gift = "gift",
         .giftSounds = {defaultRecording, builtin::gameEnd2},
     };
@@ -65,7 +65,7 @@ LessonDefinition sentencesCLesson()
     return {
         .set = Set::C,
         .backdrop = "compound",
-        .textId = "topic.sentences",
+        .textId = "sentencesC.title",
         .title = "sent3/sentence.mp3",
         .homeNote = "btnHomeSentCMenu",
         .sections = {all},

@@ -62,5 +62,20 @@ TEST_F(Numbers, LeadFromEachGiftToTheGameOfItsRangeWithTheJingleAlone)
     EXPECT_EQ(app->screen(), "num4");
 }
 
+TEST_F(Numbers, LeaveNoTimerBehindWhenASwipeGoesBackDuringTheWait)
+{
+    open("mnLesB1");
+    app->tap("mcAutoPlay1");
+    app->tap("btnStart");
+    waitFor("num2");
+    app->wait(lengthOf("numbers/two.mp3") + 500ms);
+    app->swipe(Swipe::Right);
+    EXPECT_EQ(app->page(), "num1");
+    app->wait(700ms);
+    EXPECT_EQ(app->page(), "num1") << "the second page's timer ended with its page";
+    waitFor("num2");
+    EXPECT_EQ(app->page(), "num2");
+}
+
 } // namespace
 } // namespace kavanti

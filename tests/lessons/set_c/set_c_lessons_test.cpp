@@ -88,6 +88,20 @@ TEST_F(SetCLessons, MarkTheFamilyWordThatIsHeard)
     EXPECT_TRUE(app->shows("btnRepeat2"));
 }
 
+TEST_F(SetCLessons, WaitInAutoPlayWhenAFamilyWordCutsThePagesOwn)
+{
+    open("mnLesC1");
+    app->tap("mcAutoPlay1");
+    waitFor("all4");
+    app->wait(300ms);
+    app->tap("btnAdult");
+    app->wait(lengthOf("family/child.mp3") + 3s);
+    EXPECT_EQ(app->page(), "all4");
+    app->tap("btnRepeat");
+    app->wait(lengthOf("family/child.mp3") + 1100ms);
+    EXPECT_EQ(app->page(), "all5");
+}
+
 TEST_F(SetCLessons, ActOutEachDirectionOnEntryAndOnRepeat)
 {
     openFirstPage("mnLesC5");
