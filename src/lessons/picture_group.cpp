@@ -17,6 +17,11 @@ constexpr double sink = 0.3;
 
 } // namespace
 
+Member thing(const QString& name, double height)
+{
+    return {.picture = "noto/" + name, .height = height};
+}
+
 Member person(const QString& picture, double height, bool marked)
 {
     const QString name = picture.contains(u'/') ? picture : "figures/" + picture + "-normal";

@@ -26,6 +26,9 @@ public:
     PictureGroup(Item& parent, const QRectF& box, const std::vector<Member>& members);
 };
 
+/// A thing from the everyday picture set, by its name there.
+Member thing(const QString& name, double height = 1);
+
 /// One of the app's people at full length: "dad", "mom", "boy", "girl", or a picture of the
 /// same shape.
 Member person(const QString& picture, double height, bool marked = false);

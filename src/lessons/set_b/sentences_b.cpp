@@ -4,11 +4,6 @@
 namespace kavanti {
 namespace {
 
-Member thing(const QString& name, double height = 1)
-{
-    return {.picture = "noto/" + name, .height = height};
-}
-
 /// What each sentence is about, in the order of the recordings "sent2/sentB1.mp3" ….
 std::vector<std::vector<Member>> subjects()
 {

@@ -4,11 +4,6 @@
 namespace kavanti {
 namespace {
 
-Member thing(const QString& name, double height = 1)
-{
-    return {.picture = "noto/" + name, .height = height};
-}
-
 struct Profession {
     QString name; ///< of its recording in "trades/"
     std::vector<Member> picture;
