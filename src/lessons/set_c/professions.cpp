@@ -12,21 +12,21 @@ struct Profession {
 std::vector<Profession> professions()
 {
     return {
-        {"teacher", {thing("woman-teacher-dark-skin-tone")}},
-        {"business", {thing("man-office-worker-dark-skin-tone"), thing("briefcase", 0.5)}},
-        {"doctor", {thing("health-worker-dark-skin-tone")}},
-        {"singer", {thing("woman-singer-dark-skin-tone")}},
+        {"teacher", {person("mom", 1), {.picture = "set-c/chalkboard", .height = 0.6}}},
+        {"business", {person("dad", 1), thing("briefcase", 0.3)}},
+        {"doctor", {person("set-c/doctor", 1)}},
+        {"singer", {person("mom", 1), thing("microphone", 0.35)}},
         {"driver", {{.picture = "set-c/driver", .aspect = 400.0 / 260.0}}},
         {"writer", {person("dad", 1), thing("memo", 0.45)}},
         {"hunter", {person("dad", 1), thing("bow-and-arrow", 0.55)}},
-        {"farmer", {thing("man-farmer-dark-skin-tone")}},
-        {"police", {thing("police-officer-dark-skin-tone")}},
+        {"farmer", {person("set-c/farmer", 1)}},
+        {"police", {person("set-c/police", 1)}},
         {"trader",
          {person("mom", 1),
           thing("basket", 0.4),
           {.picture = "noto/mango", .height = 0.2, .onTop = true}}},
         {"soldier", {person("set-c/soldier", 1)}},
-        {"civil", {thing("woman-office-worker-dark-skin-tone", 0.7), thing("classical-building")}},
+        {"civil", {person("set-c/civil-servant", 1), thing("classical-building", 0.7)}},
     };
 }
 
