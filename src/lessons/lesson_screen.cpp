@@ -277,6 +277,9 @@ QString LessonScreen::labelOf(Place place) const
         return section.name;
     if (place.place > count)
         return section.gift;
+    if (section.pageLabels)
+        return section.pageLabels->stem +
+               QString::number(section.pageLabels->first + place.place - 1);
     return section.name + QString::number(place.place);
 }
 

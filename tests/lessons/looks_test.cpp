@@ -44,7 +44,9 @@ protected:
         for (int section = 1; section <= sections; ++section) {
             app->tap("mcReadMyself" + QString::number(section));
             inspect();
-            app->tap("btnStart");
+            // An intro page that is only passed through has no start button.
+            if (app->shows("btnStart"))
+                app->tap("btnStart");
             // The first page's hint markers stand over what they point at.
             app->wait(5s);
             inspect(false);
@@ -67,6 +69,10 @@ TEST_P(LessonLooks, NothingIsClippedMissingOrOutOfReach)
     walk("mnLesA1", 3);
     walk("mnLesA2", 3);
     walk("mnLesA3", 1);
+    walk("mnLesB1", 5);
+    walk("mnLesB4", 1);
+    for (const QString tile : {"mnLesC1", "mnLesC2", "mnLesC3", "mnLesC5", "mnLesC6"})
+        walk(tile, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, LessonLooks,
