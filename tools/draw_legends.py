@@ -702,21 +702,25 @@ def user_portrait(character: str, title: str) -> str:
 
 
 def final_tile() -> str:
+    """Taller than a portrait: the final tile has no share button under it."""
     p = Picture("A golden beaded crown glowing above a talking drum, with fireworks in a night sky")
-    p.sky("#141B45", "#3A2A6A")
+    p.defs.append('<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#141B45"/>'
+                  '<stop offset="1" stop-color="#3A2A6A"/></linearGradient>')
+    p.add('<rect width="720" height="700" fill="url(#sky)"/>')
     stars(p, 30)
-    for x, y, colour in ((140, 120, GOLD), (590, 100, "#F7A8C0"), (360, 70, "#9FD7EE")):
+    for x, y, colour in ((140, 130, GOLD), (590, 110, "#F7A8C0"), (360, 70, "#9FD7EE"), (600, 560, GOLD),
+                         (110, 520, "#9FD7EE")):
         for a in range(0, 360, 30):
             r = math.radians(a)
             p.add(f'<path d="M{x} {y}l{60 * math.cos(r):.0f} {60 * math.sin(r):.0f}" stroke="{colour}" '
                   f'stroke-width="6"/>')
-    p.glow(CX, 260, 220, "#FFD45E", 0.7)
+    p.glow(CX, 360, 260, "#FFD45E", 0.7)
     who = Person(head="crown", head_colour=GOLD, veil=True)
-    p.add('<g transform="translate(0 120)">')
+    p.add('<g transform="translate(0 230)">')
     headdress(p, who, CX, 200)
     p.add('</g>')
-    emblem(p, "drum", CX, 470)
-    return p.svg()
+    emblem(p, "drum", CX, 640)
+    return p.svg("0 0 720 700")
 
 
 def medallion(legend: Legend) -> str:

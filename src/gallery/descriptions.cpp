@@ -44,6 +44,11 @@ void DescriptionScroll::unrolled(Visit& visit, double share)
     }
     visit.add<Picture>(QRectF(middle - half - rollWidth, 0, rollWidth, height()), "legends/roll");
     visit.add<Picture>(QRectF(middle + half, 0, rollWidth, height()), "legends/roll");
+    if (half <= 0) {
+        // Rolled up, the two are tied with a ribbon.
+        visit.add<Panel>(QRectF(middle - rollWidth - 10, height() / 2 - 22, 2 * rollWidth + 20, 44),
+                         PanelStyle{palette::laterite, 14, palette::gold, 5});
+    }
 }
 
 Descriptions::Descriptions(Item& parent, const QRectF& box, const Course& course, Language language)
