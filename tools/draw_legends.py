@@ -174,6 +174,8 @@ class Person:
     beard: bool = False
     veil: bool = False
     feminine: bool = False
+    # The three short cheek lines (pélé) of Ọ̀yọ́.
+    marks: bool = False
 
 
 def body(p: Picture, who: Person) -> None:
@@ -244,6 +246,19 @@ def head(p: Picture, who: Person) -> None:
           f'stroke-width="6"/>')
     for dx in (-44, 44):
         p.add(f'<circle cx="{hx + dx}" cy="{hy + 22}" r="11" fill="#E2624A" opacity="0.3"/>')
+    if who.marks:
+        for side in (-1, 1):
+            for i in range(3):
+                p.add(f'<path d="M{hx + side * (34 + i * 7)} {hy + 4}v22" stroke="{shade(who.skin, 0.6)}" '
+                      f'stroke-width="3"/>')
+    if who.feminine:
+        for dx in (-26, 26):
+            p.add(f'<path d="M{hx + dx - 12} {hy - 14}l-6 -6M{hx + dx + 12} {hy - 14}l6 -6" stroke="#2A150B" '
+                  f'stroke-width="3"/>')
+        for side in (-1, 1):
+            p.add(f'<circle cx="{hx + side * 68}" cy="{hy + 34}" r="9" fill="{p.gradient(GOLD)}"/>')
+        p.add(f'<path d="M{hx - 20} {hy + 41}Q{hx} {hy + 54} {hx + 20} {hy + 41}" fill="none" stroke="#B03A3A" '
+              f'stroke-width="5"/>')
     if who.beard:
         p.add(f'<path d="M{hx - 56} {hy + 24}Q{hx - 50} {hy + 100} {hx} {hy + 104}Q{hx + 50} {hy + 100} {hx + 56} '
               f'{hy + 24}Q{hx + 40} {hy + 70} {hx} {hy + 68}Q{hx - 40} {hy + 70} {hx - 56} {hy + 24}Z" '
@@ -576,7 +591,7 @@ LEGENDS = [
     Legend("oduduwa", "Odùduwà, the father of the Yoruba, in a beaded crown with a veil and a white "
            "agbádá, holding a chain from the sky, a hen at his side, before the hills of Ilé-Ifẹ̀ at dawn",
            Person(skin(1), "#F6F1E4", GOLD, CREAM, "agbada", "crown", GOLD, [GOLD, LATERITE], True, True),
-           "ife-dawn", "chain", (570, 300), "hen", (150, 470)),
+           "ife-dawn", "chain", (570, 300), "hen", (120, 470)),
     Legend("orangun", "Ọ̀ràngún of Ìlá in an indigo agbádá and a beaded crown, holding okra from the farms of Ìlá",
            Person(skin(2), "#2E4A9A", "#9FD7EE", CREAM, "agbada", "crown", "#3DA0D0", ["#9FD7EE"], False),
            "okra-farm", "okra", (560, 300)),
@@ -598,7 +613,7 @@ LEGENDS = [
            "lagoon-dusk", "horn", (520, 320)),
     Legend("oranmiyan", "Ọ̀rànmíyàn the warrior prince in a red tunic and plumed cap, with a sword, beside his "
            "tall stone staff",
-           Person(skin(2), "#C23A2A", GOLD, "#F2D0A0", "warrior", "warcap", "#2A2A30", [GOLD, "#C23A2A"], True),
+           Person(skin(2), "#C23A2A", GOLD, "#F2D0A0", "warrior", "warcap", "#2A2A30", [GOLD, "#C23A2A"], True, marks=True),
            "opa-hills", "sword", (200, 330)),
     Legend("moremi", "Queen Mọ́remí in a gold wrapper and gèlè, holding a flaming torch by night in Ilé-Ifẹ̀",
            Person(skin(3), "#D9A02A", LATERITE, "#F6E0A0", "wrapper", "gele", GOLD, [LATERITE, GOLD], False,
@@ -610,12 +625,12 @@ LEGENDS = [
            "benin-palace", "coral-staff", (570, 300)),
     Legend("ajaka", "Àjàká, the gentle king of Ọ̀yọ́, in a white agbádá with a royal fly whisk, in the palace courtyard",
            Person(skin(2), "#FFFFFF", "#3DA0D0", "#E6F4FA", "agbada", "crown", "#F6F1E4", ["#3DA0D0", "#FFFFFF"],
-                  True),
+                  True, marks=True),
            "oyo-court", "whisk", (560, 290)),
     Legend("sango", "Ṣàngó, king of Ọ̀yọ́ and orìṣà of thunder, in red and white with a double axe, under a stormy "
            "sky split by lightning",
            Person(skin(0), "#C8102E", "#FFFFFF", "#FFFFFF", "agbada", "crown", "#C8102E", ["#FFFFFF", "#C8102E"],
-                  True),
+                  True, marks=True),
            "storm", "double-axe", (560, 320)),
     Legend("lisabi", "Lísàbí the Ẹ̀gbá farmer hero in an indigo smock, with a cutlass, before Olúmọ Rock",
            Person(skin(1), "#2E3E7A", "#BFE6F2", CREAM, "smock", "fila", "#1E2A5A", [CREAM], True),
@@ -650,9 +665,9 @@ def portrait(legend: Legend) -> Picture:
     p = Picture(legend.title)
     setting(p, legend.setting)
     who = legend.person
+    body(p, who)
     if legend.second:
         emblem(p, legend.second, *legend.second_at)
-    body(p, who)
     if who.dress == "masquerade":
         eyo_figure(p)
     else:
