@@ -13,7 +13,7 @@ namespace {
 
 constexpr int openingPages = 14;
 constexpr double rollWidth = 70;
-constexpr double headingHeight = 68;
+constexpr double headingHeight = 78;
 
 } // namespace
 
@@ -76,7 +76,7 @@ void Descriptions::addDescription(const QString& label, const QString& heading, 
         stop();
         auto& shown = visit.add<Item>(boundingRect());
         shown.add<Label>(QRectF(0, 0, width(), headingHeight),
-                         TextStyle{.size = 56, .colour = palette::laterite}, heading);
+                         TextStyle{.size = 64, .colour = palette::laterite}, heading);
         shown.add<Label>(
             QRectF(0, headingHeight, width(), height() - headingHeight),
             TextStyle{.size = 38, .colour = palette::indigo, .weight = QFont::DemiBold}, body);
