@@ -155,8 +155,10 @@ def lightning(p: Picture, x: float, y: float, scale: float = 1) -> None:
 
 
 def clouds(p: Picture, colour: str, y: float) -> None:
-    for x in range(-40, W + 80, 130):
-        p.add(f'<ellipse cx="{x}" cy="{y + (x % 3) * 8}" rx="95" ry="48" fill="{p.gradient(colour)}"/>')
+    # Kept inside the picture, which nothing clips.
+    p.add(f'<rect x="0" y="0" width="{W}" height="{y}" fill="{p.gradient(colour)}"/>')
+    for x in range(70, W - 40, 116):
+        p.add(f'<ellipse cx="{x}" cy="{y + (x % 3) * 8}" rx="70" ry="44" fill="{p.gradient(colour)}"/>')
 
 
 # The person --------------------------------------------------------------------------------------
@@ -491,7 +493,7 @@ def setting(p: Picture, kind: str) -> None:
         p.glow(150, 140, 90, "#FFF6E3", 0.9)
         hills(p, "#D1A84E", 390, 2)
         baobab(p, 110, 420)
-        baobab(p, 640, 410)
+        baobab(p, 620, 410)
     elif kind == "seashore":
         p.sky("#8FD2EC", "#DDF3F8")
         water(p, 320, "#2E86B5")
@@ -559,7 +561,7 @@ def setting(p: Picture, kind: str) -> None:
             p.add(f'<circle cx="{x + 6}" cy="{y - 6}" r="9" fill="#F7A8C0"/>')
     elif kind == "sacred-grove":
         p.sky("#9BD0A0", "#E6F4DC")
-        for x, r in ((60, 130), (200, 110), (540, 120), (680, 140)):
+        for x, r in ((130, 120), (260, 100), (470, 100), (600, 118)):
             p.add(f'<circle cx="{x}" cy="160" r="{r}" fill="{p.gradient("#3E8A4E")}"/>')
             p.add(f'<rect x="{x - 16}" y="200" width="32" height="200" fill="{p.gradient("#6B3D20")}"/>')
         water(p, 390, "#C9A23A")
@@ -754,21 +756,28 @@ def medallion(legend: Legend) -> str:
 
 
 def share_picture(title: str, defs: str, body: str, view: tuple[float, ...]) -> str:
-    """A square card to share: the portrait in a gold frame on indigo cloth, with the app's name."""
+    """A square card to share: the portrait in a gold frame on indigo cloth.
+
+    The frame is laid over the portrait, so that nothing drawn beyond the portrait's edge shows.
+    """
     p = Picture(title)
-    p.add(f'<rect width="1000" height="1000" fill="{INDIGO}"/>')
+    vx, vy, vw, vh = view
+    scale = min(800 / vw, 580 / vh)
+    left, top = 500 - vw * scale / 2, 450 - vh * scale / 2
+    right, bottom = left + vw * scale, top + vh * scale
+    p.defs.append(defs)
+    p.add(f'<g transform="translate({left:.1f} {top:.1f}) scale({scale:.4f}) translate({-vx} {-vy})">{body}</g>')
+    hole = f"M{left:.1f} {top:.1f}V{bottom:.1f}H{right:.1f}V{top:.1f}Z"
+    p.add(f'<path d="M0 0H1000V1000H0Z {hole}" fill="{INDIGO}" fill-rule="evenodd"/>')
+    p.add(f'<path d="M110 130H890Q930 130 930 170V730Q930 770 890 770H110Q70 770 70 730V170Q70 130 110 130Z '
+          f'{hole}" fill="{p.gradient(GOLD)}" fill-rule="evenodd"/>')
+    p.add(f'<path d="M92 152H908V748H92Z {hole}" fill="{CREAM}" fill-rule="evenodd"/>')
     for x in range(0, 1000, 100):
         for y in (0, 900):
             p.add(f'<path d="M{x + 50} {y + 15}l35 35l-35 35l-35 -35Z" fill="{GOLD}" opacity="0.8"/>')
-    p.add(f'<rect x="70" y="130" width="860" height="640" rx="40" fill="{p.gradient(GOLD)}"/>')
-    p.add(f'<rect x="92" y="152" width="816" height="596" rx="26" fill="{CREAM}"/>')
-    vx, vy, vw, vh = view
-    scale = min(800 / vw, 580 / vh)
-    p.defs.append(defs)
-    p.add(f'<g transform="translate({500 - vw * scale / 2:.1f} {450 - vh * scale / 2:.1f}) scale({scale:.4f}) '
-          f'translate({-vx} {-vy})">{body}</g>')
     p.add(f'<rect x="250" y="800" width="500" height="90" rx="45" fill="{LATERITE}"/>')
-    p.add(f'<path d="M300 845h400" stroke="{CREAM}" stroke-width="10" stroke-dasharray="2 22"/>')
+    for x in range(310, 700, 60):
+        p.add(f'<path d="M{x} 845l14 -14l14 14l-14 14Z" fill="{GOLD}"/>')
     return p.svg("0 0 1000 1000")
 
 
