@@ -178,6 +178,10 @@ class Person:
     feminine: bool = False
     # The three short cheek lines (pélé) of Ọ̀yọ́.
     marks: bool = False
+    beard_colour: str = "#2B1E19"
+    # "bright", or "calm" under heavy lids; and "smile" or "firm".
+    eyes: str = "bright"
+    mouth: str = "smile"
 
 
 def body(p: Picture, who: Person) -> None:
@@ -240,12 +244,20 @@ def head(p: Picture, who: Person) -> None:
         p.add(f'<ellipse cx="{hx + dx}" cy="{hy - 6}" rx="11" ry="12" fill="#FFFFFF"/>')
         p.add(f'<circle cx="{hx + dx + 1}" cy="{hy - 4}" r="7" fill="#2A150B"/>')
         p.add(f'<circle cx="{hx + dx + 3}" cy="{hy - 7}" r="2.5" fill="#FFFFFF"/>')
-        p.add(f'<path d="M{hx + dx - 13} {hy - 26}Q{hx + dx} {hy - 33} {hx + dx + 13} {hy - 26}" fill="none" '
+        if who.eyes == "calm":
+            p.add(f'<path d="M{hx + dx - 13} {hy - 6}Q{hx + dx} {hy - 24} {hx + dx + 13} {hy - 6}Z" '
+                  f'fill="{shade(who.skin, 0.92)}" stroke="#2A150B" stroke-width="3"/>')
+        brow = 30 if who.mouth == "firm" else 33
+        p.add(f'<path d="M{hx + dx - 13} {hy - 26}Q{hx + dx} {hy - brow} {hx + dx + 13} {hy - 26}" fill="none" '
               f'stroke="#2A150B" stroke-width="5"/>')
     p.add(f'<path d="M{hx - 8} {hy + 20}Q{hx} {hy + 28} {hx + 8} {hy + 20}" fill="none" '
           f'stroke="{shade(who.skin, 0.6)}" stroke-width="5"/>')
-    p.add(f'<path d="M{hx - 22} {hy + 40}Q{hx} {hy + 56} {hx + 22} {hy + 40}" fill="none" stroke="#5A1E12" '
-          f'stroke-width="6"/>')
+    if who.mouth == "firm":
+        p.add(f'<path d="M{hx - 18} {hy + 46}Q{hx} {hy + 50} {hx + 18} {hy + 46}" fill="none" stroke="#5A1E12" '
+              f'stroke-width="6"/>')
+    else:
+        p.add(f'<path d="M{hx - 22} {hy + 40}Q{hx} {hy + 56} {hx + 22} {hy + 40}" fill="none" stroke="#5A1E12" '
+              f'stroke-width="6"/>')
     for dx in (-44, 44):
         p.add(f'<circle cx="{hx + dx}" cy="{hy + 22}" r="11" fill="#E2624A" opacity="0.3"/>')
     if who.marks:
@@ -264,7 +276,7 @@ def head(p: Picture, who: Person) -> None:
     if who.beard:
         p.add(f'<path d="M{hx - 56} {hy + 24}Q{hx - 50} {hy + 100} {hx} {hy + 104}Q{hx + 50} {hy + 100} {hx + 56} '
               f'{hy + 24}Q{hx + 40} {hy + 70} {hx} {hy + 68}Q{hx - 40} {hy + 70} {hx - 56} {hy + 24}Z" '
-              f'fill="{p.gradient("#2B1E19")}"/>')
+              f'fill="{p.gradient(who.beard_colour)}"/>')
         p.add(f'<path d="M{hx - 22} {hy + 44}Q{hx} {hy + 54} {hx + 22} {hy + 44}" fill="none" stroke="#F6E7D8" '
               f'stroke-width="4"/>')
     headdress(p, who, hx, hy)
@@ -592,17 +604,17 @@ def skin(tone: int) -> str:
 LEGENDS = [
     Legend("oduduwa", "Odùduwà, the father of the Yoruba, in a beaded crown with a veil and a white "
            "agbádá, holding a chain from the sky, a hen at his side, before the hills of Ilé-Ifẹ̀ at dawn",
-           Person(skin(1), "#F6F1E4", GOLD, CREAM, "agbada", "crown", GOLD, [GOLD, LATERITE], True, True),
+           Person(skin(1), "#F6F1E4", GOLD, CREAM, "agbada", "crown", GOLD, [GOLD, LATERITE], True, True, beard_colour="#D9D4C6", eyes="calm"),
            "ife-dawn", "chain", (570, 300), "hen", (120, 470)),
     Legend("orangun", "Ọ̀ràngún of Ìlá in an indigo agbádá and a beaded crown, holding okra from the farms of Ìlá",
            Person(skin(2), "#2E4A9A", "#9FD7EE", CREAM, "agbada", "crown", "#3DA0D0", ["#9FD7EE"], False),
            "okra-farm", "okra", (560, 300)),
     Legend("olowu", "Olówu of Owu in a warrior's red tunic and feathered cap, with a spear and shield before "
            "the earth walls of Owu",
-           Person(skin(0), "#B8431F", GOLD, "#F2D0A0", "warrior", "warcap", "#7A2A14", [CREAM], True),
+           Person(skin(0), "#B8431F", GOLD, "#F2D0A0", "warrior", "warcap", "#7A2A14", [CREAM], True, mouth="firm"),
            "earth-walls", "spear-shield", (560, 300)),
     Legend("alaketu", "Aláketu of Kétu in a purple agbádá and cap, before the great gate of Kétu, holding a staff",
-           Person(skin(3), "#6A3A8A", GOLD, CREAM, "agbada", "fila", "#4A2A6A", [GOLD]),
+           Person(skin(3), "#6A3A8A", GOLD, CREAM, "agbada", "fila", "#4A2A6A", [GOLD], eyes="calm"),
            "city-gate", "staff", (570, 300)),
     Legend("onisabe", "Onísàbẹ́ of Sàbẹ́ in a hunter's smock, with a bow, among the baobab trees of the grasslands",
            Person(skin(2), "#A0663E", "#3E2A18", CREAM, "smock", "fila", "#6B3D20", ["#3E2A18", CREAM], True),
@@ -611,11 +623,11 @@ LEGENDS = [
            Person(skin(1), "#2E86B5", CREAM, CREAM, "agbada", "crown", "#5BC0DE", ["#FFFFFF", "#2E86B5"]),
            "seashore", "net", (560, 300)),
     Legend("olofin", "Olófin the hunter in a green smock and cap, with a hunter's horn, on the lagoon at dusk",
-           Person(skin(0), "#3E7A4A", GOLD, CREAM, "smock", "fila", "#2A5A34", [LATERITE], True),
+           Person(skin(0), "#3E7A4A", GOLD, CREAM, "smock", "fila", "#2A5A34", [LATERITE], True, beard_colour="#5A4A40"),
            "lagoon-dusk", "horn", (520, 320)),
     Legend("oranmiyan", "Ọ̀rànmíyàn the warrior prince in a red tunic and plumed cap, with a sword, beside his "
            "tall stone staff",
-           Person(skin(2), "#C23A2A", GOLD, "#F2D0A0", "warrior", "warcap", "#2A2A30", [GOLD, "#C23A2A"], True, marks=True),
+           Person(skin(2), "#C23A2A", GOLD, "#F2D0A0", "warrior", "warcap", "#2A2A30", [GOLD, "#C23A2A"], True, marks=True, mouth="firm"),
            "opa-hills", "sword", (200, 330)),
     Legend("moremi", "Queen Mọ́remí in a gold wrapper and gèlè, holding a flaming torch by night in Ilé-Ifẹ̀",
            Person(skin(3), "#D9A02A", LATERITE, "#F6E0A0", "wrapper", "gele", GOLD, [LATERITE, GOLD], False,
@@ -623,11 +635,11 @@ LEGENDS = [
            "ife-night", "torch", (560, 300)),
     Legend("eweka", "Ewéka, the first Ọba of Benin, in a crown and high collar of red coral beads, before the "
            "palace's bronze plaques",
-           Person(skin(1), "#F6F1E4", "#D63B2F", CREAM, "agbada", "coral", "#D63B2F", ["#D63B2F"]),
+           Person(skin(1), "#F6F1E4", "#D63B2F", CREAM, "agbada", "coral", "#D63B2F", ["#D63B2F"], eyes="calm", mouth="firm"),
            "benin-palace", "coral-staff", (570, 300)),
     Legend("ajaka", "Àjàká, the gentle king of Ọ̀yọ́, in a white agbádá with a royal fly whisk, in the palace courtyard",
            Person(skin(2), "#FFFFFF", "#3DA0D0", "#E6F4FA", "agbada", "crown", "#F6F1E4", ["#3DA0D0", "#FFFFFF"],
-                  True, marks=True),
+                  True, marks=True, eyes="calm"),
            "oyo-court", "whisk", (560, 290)),
     Legend("sango", "Ṣàngó, king of Ọ̀yọ́ and orìṣà of thunder, in red and white with a double axe, under a stormy "
            "sky split by lightning",
@@ -635,16 +647,16 @@ LEGENDS = [
                   True, marks=True),
            "storm", "double-axe", (560, 320)),
     Legend("lisabi", "Lísàbí the Ẹ̀gbá farmer hero in an indigo smock, with a cutlass, before Olúmọ Rock",
-           Person(skin(1), "#2E3E7A", "#BFE6F2", CREAM, "smock", "fila", "#1E2A5A", [CREAM], True),
+           Person(skin(1), "#2E3E7A", "#BFE6F2", CREAM, "smock", "fila", "#1E2A5A", [CREAM], True, mouth="firm"),
            "olumo-rock", "sword", (560, 320)),
     Legend("oya", "Ọya, orìṣà of the wind, in deep red with a head wrap crowned by buffalo horns, holding a sword "
            "in a whirlwind over the river",
            Person(skin(2), "#7A1E2E", "#E9B0C0", "#A03A4E", "wrapper", "horns", "#5A1020", ["#E9B0C0", "#7A1E2E"],
-                  feminine=True),
+                  feminine=True, mouth="firm"),
            "whirlwind", "sword", (560, 330)),
     Legend("oba", "Ọbà, orìṣà of the river Ọbà, in pink with a headscarf over one ear, on a quiet river bank",
            Person(skin(3), "#D96A8A", "#FFF6E3", "#F7B8C8", "wrapper", "wrap", "#C24E72", ["#FFF6E3"],
-                  feminine=True),
+                  feminine=True, eyes="calm"),
            "quiet-river", "staff", (570, 320)),
     Legend("osun", "Ọ̀ṣun, orìṣà of the sweet river, in gold with a brass fan, in the sacred grove by the river",
            Person(skin(4), "#E8A41C", "#FFF3B0", "#FFE7A3", "wrapper", "gele", "#F2C94C", [GOLD, "#FFF3B0"],
@@ -652,7 +664,7 @@ LEGENDS = [
            "sacred-grove", "fan", (560, 300)),
     Legend("lagelu", "Lágelu the warrior founder of Ìbàdàn in a brown smock and cap, with corn and a snail, among "
            "the hills of Ìbàdàn",
-           Person(skin(0), "#8A5A3A", GOLD, CREAM, "smock", "warcap", "#5A3418", [GOLD], True),
+           Person(skin(0), "#8A5A3A", GOLD, CREAM, "smock", "warcap", "#5A3418", [GOLD], True, mouth="firm"),
            "ibadan-hills", "corn-snail", (540, 330)),
     Legend("oluyole", "Olúyọ̀lé, chief of Ìbàdàn, in a rich green agbádá and cap, with a talking drum, in his busy town",
            Person(skin(2), "#2A7549", GOLD, CREAM, "agbada", "fila", "#1E5A36", [GOLD, LATERITE], True),
