@@ -447,11 +447,11 @@ def emblem(p: Picture, kind: str, x: float, y: float) -> None:
         for i in range(7):
             p.add(f'<ellipse cx="{x}" cy="{y - 220 + i * 34}" rx="{10 if i % 2 else 16}" ry="20" fill="none" '
                   f'stroke="{GOLD}" stroke-width="7"/>')
-    elif kind == "corn-snail":
-        p.add(f'<path d="M{x} {y + 20}Q{x - 30} {y - 60} {x} {y - 130}Q{x + 30} {y - 60} {x} {y + 20}Z" fill="{g("#F2C94C")}"/>')
-        for i in range(6):
-            p.add(f'<path d="M{x - 12} {y - 100 + i * 18}H{x + 12}" stroke="#D9A02A" stroke-width="5"/>')
-        p.add(f'<path d="M{x - 4} {y + 20}Q{x - 50} {y - 40} {x - 40} {y - 90}" fill="none" stroke="{PALM}" stroke-width="10"/>')
+    elif kind == "fruit-snail":
+        # Wild fruit in the hand, and a snail at rest beside it.
+        for dx, dy in ((-22, -70), (18, -76), (-2, -104), (26, -40), (-28, -34)):
+            p.add(f'<circle cx="{x + dx}" cy="{y + dy}" r="22" fill="{g("#F08A24")}"/>')
+            p.add(f'<path d="M{x + dx} {y + dy - 22}l4 -10" stroke="#4E8A30" stroke-width="5"/>')
         p.add(f'<path d="M{x + 30} {y + 60}h80q-10 -20 -30 -20" fill="{g("#B89C7A")}"/>')
         p.add(f'<circle cx="{x + 70}" cy="{y + 30}" r="30" fill="{g("#A0663E")}"/>')
         p.add(f'<path d="M{x + 70} {y + 30}m-16 0a16 16 0 1 1 16 16a8 8 0 1 1 -8 -8" fill="none" stroke="#FFF6E3" stroke-width="4"/>')
@@ -662,10 +662,10 @@ LEGENDS = [
            Person(skin(4), "#E8A41C", "#FFF3B0", "#FFE7A3", "wrapper", "gele", "#F2C94C", [GOLD, "#FFF3B0"],
                   feminine=True),
            "sacred-grove", "fan", (560, 300)),
-    Legend("lagelu", "Lágelu the warrior founder of Ìbàdàn in a brown smock and cap, with corn and a snail, among "
+    Legend("lagelu", "Lágelu the warrior founder of Ìbàdàn in a brown smock and cap, with wild fruit and a snail, among "
            "the hills of Ìbàdàn",
            Person(skin(0), "#8A5A3A", GOLD, CREAM, "smock", "warcap", "#5A3418", [GOLD], True, mouth="firm"),
-           "ibadan-hills", "corn-snail", (540, 330)),
+           "ibadan-hills", "fruit-snail", (540, 330)),
     Legend("oluyole", "Olúyọ̀lé, chief of Ìbàdàn, in a rich green agbádá and cap, with a talking drum, in his busy town",
            Person(skin(2), "#2A7549", GOLD, CREAM, "agbada", "fila", "#1E5A36", [GOLD, LATERITE], True),
            "ibadan-town", "drum", (570, 330)),
