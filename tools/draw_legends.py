@@ -196,7 +196,18 @@ def body(p: Picture, who: Person) -> None:
     width = 190 if who.dress == "agbada" else 150
     p.add(f'<path d="M{CX - width} {H}Q{CX - width + 10} {top + 10} {CX - 70} {top - 12}L{CX + 70} {top - 12}'
           f'Q{CX + width - 10} {top + 10} {CX + width} {H}Z" fill="{p.gradient(who.robe)}"/>')
+    # The side away from the light, and a fold down the front.
+    p.add(f'<path d="M{CX + 70} {top - 12}Q{CX + width - 10} {top + 10} {CX + width} {H}H{CX + width - 50}'
+          f'Q{CX + width - 60} {top + 40} {CX + 60} {top}Z" fill="{shade(who.robe, 0.82)}" opacity="0.6"/>')
+    p.add(f'<path d="M{CX - width + 40} {H}Q{CX - width + 50} {top + 60} {CX - 80} {top + 10}" fill="none" '
+          f'stroke="{shade(who.robe, 1.3)}" stroke-width="6" opacity="0.6"/>')
     if who.dress == "agbada":
+        for row in range(3):
+            for col in range(5):
+                px, py = CX - 160 + col * 80 + (row % 2) * 40, top + 60 + row * 55
+                if abs(px - CX) > 90:
+                    p.add(f'<circle cx="{px}" cy="{py}" r="9" fill="none" stroke="{shade(who.robe, 1.35)}" '
+                          f'stroke-width="3" opacity="0.7"/>')
         # The wide robe over a plain shirt, its neck worked in thread.
         p.add(f'<path d="M{CX - 62} {top - 10}L{CX} {H - 40}L{CX + 62} {top - 10}Z" fill="{p.gradient(who.under)}"/>')
         p.add(f'<path d="M{CX - 70} {top - 12}Q{CX - 40} {top + 120} {CX} {top + 150}Q{CX + 40} {top + 120} '
@@ -239,6 +250,9 @@ def head(p: Picture, who: Person) -> None:
     p.add(f'<ellipse cx="{hx - 66}" cy="{hy + 8}" rx="14" ry="20" fill="{shade(who.skin, 0.9)}"/>')
     p.add(f'<ellipse cx="{hx + 66}" cy="{hy + 8}" rx="14" ry="20" fill="{shade(who.skin, 0.9)}"/>')
     p.add(f'<ellipse cx="{hx}" cy="{hy}" rx="68" ry="78" fill="{p.gradient(who.skin)}"/>')
+    p.add(f'<ellipse cx="{hx - 18}" cy="{hy - 40}" rx="26" ry="14" fill="#FFFFFF" opacity="0.12"/>')
+    p.add(f'<path d="M{hx - 4} {hy - 12}Q{hx - 8} {hy + 6} {hx - 2} {hy + 14}" fill="none" stroke="#FFFFFF" '
+          f'stroke-width="4" opacity="0.15"/>')
     # Eyes, brows, nose and a calm smile.
     for dx in (-26, 26):
         p.add(f'<ellipse cx="{hx + dx}" cy="{hy - 6}" rx="11" ry="12" fill="#FFFFFF"/>')
@@ -367,7 +381,13 @@ def eyo_figure(p: Picture) -> None:
 def hand(p: Picture, who: Person, x: float, y: float) -> None:
     p.add(f'<path d="M{CX + (130 if x > CX else -130)} {H - 60}Q{x + (30 if x > CX else -30)} {y + 80} {x} {y + 18}" '
           f'fill="none" stroke="{p.gradient(who.robe)}" stroke-width="56"/>')
-    p.add(f'<ellipse cx="{x}" cy="{y}" rx="26" ry="24" fill="{p.gradient(who.skin if who.dress != "masquerade" else "#FFFFFF")}"/>')
+    colour = who.skin if who.dress != "masquerade" else "#FFFFFF"
+    p.add(f'<ellipse cx="{x}" cy="{y}" rx="26" ry="24" fill="{p.gradient(colour)}"/>')
+    side = -1 if x > CX else 1
+    p.add(f'<ellipse cx="{x + side * 20}" cy="{y - 10}" rx="9" ry="14" fill="{p.gradient(colour)}" '
+          f'transform="rotate({side * 30} {x + side * 20} {y - 10})"/>')
+    for i in range(3):
+        p.add(f'<path d="M{x - 14 + i * 10} {y - 14}v10" stroke="{shade(colour, 0.75)}" stroke-width="3"/>')
 
 
 def emblem(p: Picture, kind: str, x: float, y: float) -> None:
@@ -597,6 +617,10 @@ def setting(p: Picture, kind: str) -> None:
                   f'stroke="#C9BFA4" stroke-width="3"/>')
 
 
+DAYLIGHT = {"okra-farm", "city-gate", "opa-hills", "oyo-court", "olumo-rock", "ibadan-hills", "seashore",
+            "lagos-island"}
+
+
 def skin(tone: int) -> str:
     return ("#6B3D22", "#7E4A2A", "#8A5230", "#9A5E36", "#A56A40")[tone]
 
@@ -679,6 +703,11 @@ def portrait(legend: Legend) -> Picture:
     p = Picture(legend.title)
     setting(p, legend.setting)
     who = legend.person
+    p.add(f'<ellipse cx="{CX}" cy="{H}" rx="230" ry="40" fill="#000000" opacity="0.18"/>')
+    if legend.setting in DAYLIGHT:
+        for bx, by in ((90, 70), (130, 96), (600, 60)):
+            p.add(f'<path d="M{bx - 16} {by}q8 -10 16 0q8 -10 16 0" fill="none" stroke="{INDIGO}" stroke-width="4" '
+                  f'opacity="0.6"/>')
     body(p, who)
     if legend.second:
         emblem(p, legend.second, *legend.second_at)
