@@ -155,8 +155,10 @@ def lightning(p: Picture, x: float, y: float, scale: float = 1) -> None:
 
 
 def clouds(p: Picture, colour: str, y: float) -> None:
-    for x in range(-40, W + 80, 130):
-        p.add(f'<ellipse cx="{x}" cy="{y + (x % 3) * 8}" rx="95" ry="48" fill="{p.gradient(colour)}"/>')
+    # Kept inside the picture, which nothing clips.
+    p.add(f'<rect x="0" y="0" width="{W}" height="{y}" fill="{p.gradient(colour)}"/>')
+    for x in range(70, W - 40, 116):
+        p.add(f'<ellipse cx="{x}" cy="{y + (x % 3) * 8}" rx="70" ry="44" fill="{p.gradient(colour)}"/>')
 
 
 # The person --------------------------------------------------------------------------------------
@@ -174,6 +176,12 @@ class Person:
     beard: bool = False
     veil: bool = False
     feminine: bool = False
+    # The three short cheek lines (pélé) of Ọ̀yọ́.
+    marks: bool = False
+    beard_colour: str = "#2B1E19"
+    # "bright", or "calm" under heavy lids; and "smile" or "firm".
+    eyes: str = "bright"
+    mouth: str = "smile"
 
 
 def body(p: Picture, who: Person) -> None:
@@ -188,7 +196,18 @@ def body(p: Picture, who: Person) -> None:
     width = 190 if who.dress == "agbada" else 150
     p.add(f'<path d="M{CX - width} {H}Q{CX - width + 10} {top + 10} {CX - 70} {top - 12}L{CX + 70} {top - 12}'
           f'Q{CX + width - 10} {top + 10} {CX + width} {H}Z" fill="{p.gradient(who.robe)}"/>')
+    # The side away from the light, and a fold down the front.
+    p.add(f'<path d="M{CX + 70} {top - 12}Q{CX + width - 10} {top + 10} {CX + width} {H}H{CX + width - 50}'
+          f'Q{CX + width - 60} {top + 40} {CX + 60} {top}Z" fill="{shade(who.robe, 0.82)}" opacity="0.6"/>')
+    p.add(f'<path d="M{CX - width + 40} {H}Q{CX - width + 50} {top + 60} {CX - 80} {top + 10}" fill="none" '
+          f'stroke="{shade(who.robe, 1.3)}" stroke-width="6" opacity="0.6"/>')
     if who.dress == "agbada":
+        for row in range(3):
+            for col in range(5):
+                px, py = CX - 160 + col * 80 + (row % 2) * 40, top + 60 + row * 55
+                if abs(px - CX) > 90:
+                    p.add(f'<circle cx="{px}" cy="{py}" r="9" fill="none" stroke="{shade(who.robe, 1.35)}" '
+                          f'stroke-width="3" opacity="0.7"/>')
         # The wide robe over a plain shirt, its neck worked in thread.
         p.add(f'<path d="M{CX - 62} {top - 10}L{CX} {H - 40}L{CX + 62} {top - 10}Z" fill="{p.gradient(who.under)}"/>')
         p.add(f'<path d="M{CX - 70} {top - 12}Q{CX - 40} {top + 120} {CX} {top + 150}Q{CX + 40} {top + 120} '
@@ -231,23 +250,47 @@ def head(p: Picture, who: Person) -> None:
     p.add(f'<ellipse cx="{hx - 66}" cy="{hy + 8}" rx="14" ry="20" fill="{shade(who.skin, 0.9)}"/>')
     p.add(f'<ellipse cx="{hx + 66}" cy="{hy + 8}" rx="14" ry="20" fill="{shade(who.skin, 0.9)}"/>')
     p.add(f'<ellipse cx="{hx}" cy="{hy}" rx="68" ry="78" fill="{p.gradient(who.skin)}"/>')
+    p.add(f'<ellipse cx="{hx - 18}" cy="{hy - 40}" rx="26" ry="14" fill="#FFFFFF" opacity="0.12"/>')
+    p.add(f'<path d="M{hx - 4} {hy - 12}Q{hx - 8} {hy + 6} {hx - 2} {hy + 14}" fill="none" stroke="#FFFFFF" '
+          f'stroke-width="4" opacity="0.15"/>')
     # Eyes, brows, nose and a calm smile.
     for dx in (-26, 26):
         p.add(f'<ellipse cx="{hx + dx}" cy="{hy - 6}" rx="11" ry="12" fill="#FFFFFF"/>')
         p.add(f'<circle cx="{hx + dx + 1}" cy="{hy - 4}" r="7" fill="#2A150B"/>')
         p.add(f'<circle cx="{hx + dx + 3}" cy="{hy - 7}" r="2.5" fill="#FFFFFF"/>')
-        p.add(f'<path d="M{hx + dx - 13} {hy - 26}Q{hx + dx} {hy - 33} {hx + dx + 13} {hy - 26}" fill="none" '
+        if who.eyes == "calm":
+            p.add(f'<path d="M{hx + dx - 13} {hy - 6}Q{hx + dx} {hy - 24} {hx + dx + 13} {hy - 6}Z" '
+                  f'fill="{shade(who.skin, 0.92)}" stroke="#2A150B" stroke-width="3"/>')
+        brow = 30 if who.mouth == "firm" else 33
+        p.add(f'<path d="M{hx + dx - 13} {hy - 26}Q{hx + dx} {hy - brow} {hx + dx + 13} {hy - 26}" fill="none" '
               f'stroke="#2A150B" stroke-width="5"/>')
     p.add(f'<path d="M{hx - 8} {hy + 20}Q{hx} {hy + 28} {hx + 8} {hy + 20}" fill="none" '
           f'stroke="{shade(who.skin, 0.6)}" stroke-width="5"/>')
-    p.add(f'<path d="M{hx - 22} {hy + 40}Q{hx} {hy + 56} {hx + 22} {hy + 40}" fill="none" stroke="#5A1E12" '
-          f'stroke-width="6"/>')
+    if who.mouth == "firm":
+        p.add(f'<path d="M{hx - 18} {hy + 46}Q{hx} {hy + 50} {hx + 18} {hy + 46}" fill="none" stroke="#5A1E12" '
+              f'stroke-width="6"/>')
+    else:
+        p.add(f'<path d="M{hx - 22} {hy + 40}Q{hx} {hy + 56} {hx + 22} {hy + 40}" fill="none" stroke="#5A1E12" '
+              f'stroke-width="6"/>')
     for dx in (-44, 44):
         p.add(f'<circle cx="{hx + dx}" cy="{hy + 22}" r="11" fill="#E2624A" opacity="0.3"/>')
+    if who.marks:
+        for side in (-1, 1):
+            for i in range(3):
+                p.add(f'<path d="M{hx + side * (34 + i * 7)} {hy + 4}v22" stroke="{shade(who.skin, 0.6)}" '
+                      f'stroke-width="3"/>')
+    if who.feminine:
+        for dx in (-26, 26):
+            p.add(f'<path d="M{hx + dx - 12} {hy - 14}l-6 -6M{hx + dx + 12} {hy - 14}l6 -6" stroke="#2A150B" '
+                  f'stroke-width="3"/>')
+        for side in (-1, 1):
+            p.add(f'<circle cx="{hx + side * 68}" cy="{hy + 34}" r="9" fill="{p.gradient(GOLD)}"/>')
+        p.add(f'<path d="M{hx - 20} {hy + 41}Q{hx} {hy + 54} {hx + 20} {hy + 41}" fill="none" stroke="#B03A3A" '
+              f'stroke-width="5"/>')
     if who.beard:
         p.add(f'<path d="M{hx - 56} {hy + 24}Q{hx - 50} {hy + 100} {hx} {hy + 104}Q{hx + 50} {hy + 100} {hx + 56} '
               f'{hy + 24}Q{hx + 40} {hy + 70} {hx} {hy + 68}Q{hx - 40} {hy + 70} {hx - 56} {hy + 24}Z" '
-              f'fill="{p.gradient("#2B1E19")}"/>')
+              f'fill="{p.gradient(who.beard_colour)}"/>')
         p.add(f'<path d="M{hx - 22} {hy + 44}Q{hx} {hy + 54} {hx + 22} {hy + 44}" fill="none" stroke="#F6E7D8" '
               f'stroke-width="4"/>')
     headdress(p, who, hx, hy)
@@ -338,7 +381,13 @@ def eyo_figure(p: Picture) -> None:
 def hand(p: Picture, who: Person, x: float, y: float) -> None:
     p.add(f'<path d="M{CX + (130 if x > CX else -130)} {H - 60}Q{x + (30 if x > CX else -30)} {y + 80} {x} {y + 18}" '
           f'fill="none" stroke="{p.gradient(who.robe)}" stroke-width="56"/>')
-    p.add(f'<ellipse cx="{x}" cy="{y}" rx="26" ry="24" fill="{p.gradient(who.skin if who.dress != "masquerade" else "#FFFFFF")}"/>')
+    colour = who.skin if who.dress != "masquerade" else "#FFFFFF"
+    p.add(f'<ellipse cx="{x}" cy="{y}" rx="26" ry="24" fill="{p.gradient(colour)}"/>')
+    side = -1 if x > CX else 1
+    p.add(f'<ellipse cx="{x + side * 20}" cy="{y - 10}" rx="9" ry="14" fill="{p.gradient(colour)}" '
+          f'transform="rotate({side * 30} {x + side * 20} {y - 10})"/>')
+    for i in range(3):
+        p.add(f'<path d="M{x - 14 + i * 10} {y - 14}v10" stroke="{shade(colour, 0.75)}" stroke-width="3"/>')
 
 
 def emblem(p: Picture, kind: str, x: float, y: float) -> None:
@@ -418,11 +467,11 @@ def emblem(p: Picture, kind: str, x: float, y: float) -> None:
         for i in range(7):
             p.add(f'<ellipse cx="{x}" cy="{y - 220 + i * 34}" rx="{10 if i % 2 else 16}" ry="20" fill="none" '
                   f'stroke="{GOLD}" stroke-width="7"/>')
-    elif kind == "corn-snail":
-        p.add(f'<path d="M{x} {y + 20}Q{x - 30} {y - 60} {x} {y - 130}Q{x + 30} {y - 60} {x} {y + 20}Z" fill="{g("#F2C94C")}"/>')
-        for i in range(6):
-            p.add(f'<path d="M{x - 12} {y - 100 + i * 18}H{x + 12}" stroke="#D9A02A" stroke-width="5"/>')
-        p.add(f'<path d="M{x - 4} {y + 20}Q{x - 50} {y - 40} {x - 40} {y - 90}" fill="none" stroke="{PALM}" stroke-width="10"/>')
+    elif kind == "fruit-snail":
+        # Wild fruit in the hand, and a snail at rest beside it.
+        for dx, dy in ((-22, -70), (18, -76), (-2, -104), (26, -40), (-28, -34)):
+            p.add(f'<circle cx="{x + dx}" cy="{y + dy}" r="22" fill="{g("#F08A24")}"/>')
+            p.add(f'<path d="M{x + dx} {y + dy - 22}l4 -10" stroke="#4E8A30" stroke-width="5"/>')
         p.add(f'<path d="M{x + 30} {y + 60}h80q-10 -20 -30 -20" fill="{g("#B89C7A")}"/>')
         p.add(f'<circle cx="{x + 70}" cy="{y + 30}" r="30" fill="{g("#A0663E")}"/>')
         p.add(f'<path d="M{x + 70} {y + 30}m-16 0a16 16 0 1 1 16 16a8 8 0 1 1 -8 -8" fill="none" stroke="#FFF6E3" stroke-width="4"/>')
@@ -476,7 +525,7 @@ def setting(p: Picture, kind: str) -> None:
         p.glow(150, 140, 90, "#FFF6E3", 0.9)
         hills(p, "#D1A84E", 390, 2)
         baobab(p, 110, 420)
-        baobab(p, 640, 410)
+        baobab(p, 620, 410)
     elif kind == "seashore":
         p.sky("#8FD2EC", "#DDF3F8")
         water(p, 320, "#2E86B5")
@@ -544,7 +593,7 @@ def setting(p: Picture, kind: str) -> None:
             p.add(f'<circle cx="{x + 6}" cy="{y - 6}" r="9" fill="#F7A8C0"/>')
     elif kind == "sacred-grove":
         p.sky("#9BD0A0", "#E6F4DC")
-        for x, r in ((60, 130), (200, 110), (540, 120), (680, 140)):
+        for x, r in ((130, 120), (260, 100), (470, 100), (600, 118)):
             p.add(f'<circle cx="{x}" cy="160" r="{r}" fill="{p.gradient("#3E8A4E")}"/>')
             p.add(f'<rect x="{x - 16}" y="200" width="32" height="200" fill="{p.gradient("#6B3D20")}"/>')
         water(p, 390, "#C9A23A")
@@ -568,6 +617,10 @@ def setting(p: Picture, kind: str) -> None:
                   f'stroke="#C9BFA4" stroke-width="3"/>')
 
 
+DAYLIGHT = {"okra-farm", "city-gate", "opa-hills", "oyo-court", "olumo-rock", "ibadan-hills", "seashore",
+            "lagos-island"}
+
+
 def skin(tone: int) -> str:
     return ("#6B3D22", "#7E4A2A", "#8A5230", "#9A5E36", "#A56A40")[tone]
 
@@ -575,17 +628,17 @@ def skin(tone: int) -> str:
 LEGENDS = [
     Legend("oduduwa", "Odùduwà, the father of the Yoruba, in a beaded crown with a veil and a white "
            "agbádá, holding a chain from the sky, a hen at his side, before the hills of Ilé-Ifẹ̀ at dawn",
-           Person(skin(1), "#F6F1E4", GOLD, CREAM, "agbada", "crown", GOLD, [GOLD, LATERITE], True, True),
-           "ife-dawn", "chain", (570, 300), "hen", (150, 470)),
+           Person(skin(1), "#F6F1E4", GOLD, CREAM, "agbada", "crown", GOLD, [GOLD, LATERITE], True, True, beard_colour="#D9D4C6", eyes="calm"),
+           "ife-dawn", "chain", (570, 300), "hen", (120, 470)),
     Legend("orangun", "Ọ̀ràngún of Ìlá in an indigo agbádá and a beaded crown, holding okra from the farms of Ìlá",
            Person(skin(2), "#2E4A9A", "#9FD7EE", CREAM, "agbada", "crown", "#3DA0D0", ["#9FD7EE"], False),
            "okra-farm", "okra", (560, 300)),
     Legend("olowu", "Olówu of Owu in a warrior's red tunic and feathered cap, with a spear and shield before "
            "the earth walls of Owu",
-           Person(skin(0), "#B8431F", GOLD, "#F2D0A0", "warrior", "warcap", "#7A2A14", [CREAM], True),
+           Person(skin(0), "#B8431F", GOLD, "#F2D0A0", "warrior", "warcap", "#7A2A14", [CREAM], True, mouth="firm"),
            "earth-walls", "spear-shield", (560, 300)),
     Legend("alaketu", "Aláketu of Kétu in a purple agbádá and cap, before the great gate of Kétu, holding a staff",
-           Person(skin(3), "#6A3A8A", GOLD, CREAM, "agbada", "fila", "#4A2A6A", [GOLD]),
+           Person(skin(3), "#6A3A8A", GOLD, CREAM, "agbada", "fila", "#4A2A6A", [GOLD], eyes="calm"),
            "city-gate", "staff", (570, 300)),
     Legend("onisabe", "Onísàbẹ́ of Sàbẹ́ in a hunter's smock, with a bow, among the baobab trees of the grasslands",
            Person(skin(2), "#A0663E", "#3E2A18", CREAM, "smock", "fila", "#6B3D20", ["#3E2A18", CREAM], True),
@@ -594,11 +647,11 @@ LEGENDS = [
            Person(skin(1), "#2E86B5", CREAM, CREAM, "agbada", "crown", "#5BC0DE", ["#FFFFFF", "#2E86B5"]),
            "seashore", "net", (560, 300)),
     Legend("olofin", "Olófin the hunter in a green smock and cap, with a hunter's horn, on the lagoon at dusk",
-           Person(skin(0), "#3E7A4A", GOLD, CREAM, "smock", "fila", "#2A5A34", [LATERITE], True),
+           Person(skin(0), "#3E7A4A", GOLD, CREAM, "smock", "fila", "#2A5A34", [LATERITE], True, beard_colour="#5A4A40"),
            "lagoon-dusk", "horn", (520, 320)),
     Legend("oranmiyan", "Ọ̀rànmíyàn the warrior prince in a red tunic and plumed cap, with a sword, beside his "
            "tall stone staff",
-           Person(skin(2), "#C23A2A", GOLD, "#F2D0A0", "warrior", "warcap", "#2A2A30", [GOLD, "#C23A2A"], True),
+           Person(skin(2), "#C23A2A", GOLD, "#F2D0A0", "warrior", "warcap", "#2A2A30", [GOLD, "#C23A2A"], True, marks=True, mouth="firm"),
            "opa-hills", "sword", (200, 330)),
     Legend("moremi", "Queen Mọ́remí in a gold wrapper and gèlè, holding a flaming torch by night in Ilé-Ifẹ̀",
            Person(skin(3), "#D9A02A", LATERITE, "#F6E0A0", "wrapper", "gele", GOLD, [LATERITE, GOLD], False,
@@ -606,37 +659,37 @@ LEGENDS = [
            "ife-night", "torch", (560, 300)),
     Legend("eweka", "Ewéka, the first Ọba of Benin, in a crown and high collar of red coral beads, before the "
            "palace's bronze plaques",
-           Person(skin(1), "#F6F1E4", "#D63B2F", CREAM, "agbada", "coral", "#D63B2F", ["#D63B2F"]),
+           Person(skin(1), "#F6F1E4", "#D63B2F", CREAM, "agbada", "coral", "#D63B2F", ["#D63B2F"], eyes="calm", mouth="firm"),
            "benin-palace", "coral-staff", (570, 300)),
     Legend("ajaka", "Àjàká, the gentle king of Ọ̀yọ́, in a white agbádá with a royal fly whisk, in the palace courtyard",
            Person(skin(2), "#FFFFFF", "#3DA0D0", "#E6F4FA", "agbada", "crown", "#F6F1E4", ["#3DA0D0", "#FFFFFF"],
-                  True),
+                  True, marks=True, eyes="calm"),
            "oyo-court", "whisk", (560, 290)),
     Legend("sango", "Ṣàngó, king of Ọ̀yọ́ and orìṣà of thunder, in red and white with a double axe, under a stormy "
            "sky split by lightning",
            Person(skin(0), "#C8102E", "#FFFFFF", "#FFFFFF", "agbada", "crown", "#C8102E", ["#FFFFFF", "#C8102E"],
-                  True),
+                  True, marks=True),
            "storm", "double-axe", (560, 320)),
     Legend("lisabi", "Lísàbí the Ẹ̀gbá farmer hero in an indigo smock, with a cutlass, before Olúmọ Rock",
-           Person(skin(1), "#2E3E7A", "#BFE6F2", CREAM, "smock", "fila", "#1E2A5A", [CREAM], True),
+           Person(skin(1), "#2E3E7A", "#BFE6F2", CREAM, "smock", "fila", "#1E2A5A", [CREAM], True, mouth="firm"),
            "olumo-rock", "sword", (560, 320)),
     Legend("oya", "Ọya, orìṣà of the wind, in deep red with a head wrap crowned by buffalo horns, holding a sword "
            "in a whirlwind over the river",
            Person(skin(2), "#7A1E2E", "#E9B0C0", "#A03A4E", "wrapper", "horns", "#5A1020", ["#E9B0C0", "#7A1E2E"],
-                  feminine=True),
+                  feminine=True, mouth="firm"),
            "whirlwind", "sword", (560, 330)),
     Legend("oba", "Ọbà, orìṣà of the river Ọbà, in pink with a headscarf over one ear, on a quiet river bank",
            Person(skin(3), "#D96A8A", "#FFF6E3", "#F7B8C8", "wrapper", "wrap", "#C24E72", ["#FFF6E3"],
-                  feminine=True),
+                  feminine=True, eyes="calm"),
            "quiet-river", "staff", (570, 320)),
     Legend("osun", "Ọ̀ṣun, orìṣà of the sweet river, in gold with a brass fan, in the sacred grove by the river",
            Person(skin(4), "#E8A41C", "#FFF3B0", "#FFE7A3", "wrapper", "gele", "#F2C94C", [GOLD, "#FFF3B0"],
                   feminine=True),
            "sacred-grove", "fan", (560, 300)),
-    Legend("lagelu", "Lágelu the warrior founder of Ìbàdàn in a brown smock and cap, with corn and a snail, among "
+    Legend("lagelu", "Lágelu the warrior founder of Ìbàdàn in a brown smock and cap, with wild fruit and a snail, among "
            "the hills of Ìbàdàn",
-           Person(skin(0), "#8A5A3A", GOLD, CREAM, "smock", "warcap", "#5A3418", [GOLD], True),
-           "ibadan-hills", "corn-snail", (540, 330)),
+           Person(skin(0), "#8A5A3A", GOLD, CREAM, "smock", "warcap", "#5A3418", [GOLD], True, mouth="firm"),
+           "ibadan-hills", "fruit-snail", (540, 330)),
     Legend("oluyole", "Olúyọ̀lé, chief of Ìbàdàn, in a rich green agbádá and cap, with a talking drum, in his busy town",
            Person(skin(2), "#2A7549", GOLD, CREAM, "agbada", "fila", "#1E5A36", [GOLD, LATERITE], True),
            "ibadan-town", "drum", (570, 330)),
@@ -650,9 +703,14 @@ def portrait(legend: Legend) -> Picture:
     p = Picture(legend.title)
     setting(p, legend.setting)
     who = legend.person
+    p.add(f'<ellipse cx="{CX}" cy="{H}" rx="230" ry="40" fill="#000000" opacity="0.18"/>')
+    if legend.setting in DAYLIGHT:
+        for bx, by in ((90, 70), (130, 96), (600, 60)):
+            p.add(f'<path d="M{bx - 16} {by}q8 -10 16 0q8 -10 16 0" fill="none" stroke="{INDIGO}" stroke-width="4" '
+                  f'opacity="0.6"/>')
+    body(p, who)
     if legend.second:
         emblem(p, legend.second, *legend.second_at)
-    body(p, who)
     if who.dress == "masquerade":
         eyo_figure(p)
     else:
@@ -702,21 +760,25 @@ def user_portrait(character: str, title: str) -> str:
 
 
 def final_tile() -> str:
+    """Taller than a portrait: the final tile has no share button under it."""
     p = Picture("A golden beaded crown glowing above a talking drum, with fireworks in a night sky")
-    p.sky("#141B45", "#3A2A6A")
+    p.defs.append('<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#141B45"/>'
+                  '<stop offset="1" stop-color="#3A2A6A"/></linearGradient>')
+    p.add('<rect width="720" height="700" fill="url(#sky)"/>')
     stars(p, 30)
-    for x, y, colour in ((140, 120, GOLD), (590, 100, "#F7A8C0"), (360, 70, "#9FD7EE")):
+    for x, y, colour in ((140, 130, GOLD), (590, 110, "#F7A8C0"), (360, 70, "#9FD7EE"), (600, 560, GOLD),
+                         (110, 520, "#9FD7EE")):
         for a in range(0, 360, 30):
             r = math.radians(a)
             p.add(f'<path d="M{x} {y}l{60 * math.cos(r):.0f} {60 * math.sin(r):.0f}" stroke="{colour}" '
                   f'stroke-width="6"/>')
-    p.glow(CX, 260, 220, "#FFD45E", 0.7)
+    p.glow(CX, 360, 260, "#FFD45E", 0.7)
     who = Person(head="crown", head_colour=GOLD, veil=True)
-    p.add('<g transform="translate(0 120)">')
+    p.add('<g transform="translate(0 230)">')
     headdress(p, who, CX, 200)
     p.add('</g>')
-    emblem(p, "drum", CX, 470)
-    return p.svg()
+    emblem(p, "drum", CX, 640)
+    return p.svg("0 0 720 700")
 
 
 def medallion(legend: Legend) -> str:
@@ -735,21 +797,28 @@ def medallion(legend: Legend) -> str:
 
 
 def share_picture(title: str, defs: str, body: str, view: tuple[float, ...]) -> str:
-    """A square card to share: the portrait in a gold frame on indigo cloth, with the app's name."""
+    """A square card to share: the portrait in a gold frame on indigo cloth.
+
+    The frame is laid over the portrait, so that nothing drawn beyond the portrait's edge shows.
+    """
     p = Picture(title)
-    p.add(f'<rect width="1000" height="1000" fill="{INDIGO}"/>')
+    vx, vy, vw, vh = view
+    scale = min(800 / vw, 580 / vh)
+    left, top = 500 - vw * scale / 2, 450 - vh * scale / 2
+    right, bottom = left + vw * scale, top + vh * scale
+    p.defs.append(defs)
+    p.add(f'<g transform="translate({left:.1f} {top:.1f}) scale({scale:.4f}) translate({-vx} {-vy})">{body}</g>')
+    hole = f"M{left:.1f} {top:.1f}V{bottom:.1f}H{right:.1f}V{top:.1f}Z"
+    p.add(f'<path d="M0 0H1000V1000H0Z {hole}" fill="{INDIGO}" fill-rule="evenodd"/>')
+    p.add(f'<path d="M110 130H890Q930 130 930 170V730Q930 770 890 770H110Q70 770 70 730V170Q70 130 110 130Z '
+          f'{hole}" fill="{p.gradient(GOLD)}" fill-rule="evenodd"/>')
+    p.add(f'<path d="M92 152H908V748H92Z {hole}" fill="{CREAM}" fill-rule="evenodd"/>')
     for x in range(0, 1000, 100):
         for y in (0, 900):
             p.add(f'<path d="M{x + 50} {y + 15}l35 35l-35 35l-35 -35Z" fill="{GOLD}" opacity="0.8"/>')
-    p.add(f'<rect x="70" y="130" width="860" height="640" rx="40" fill="{p.gradient(GOLD)}"/>')
-    p.add(f'<rect x="92" y="152" width="816" height="596" rx="26" fill="{CREAM}"/>')
-    vx, vy, vw, vh = view
-    scale = min(800 / vw, 580 / vh)
-    p.defs.append(defs)
-    p.add(f'<g transform="translate({500 - vw * scale / 2:.1f} {450 - vh * scale / 2:.1f}) scale({scale:.4f}) '
-          f'translate({-vx} {-vy})">{body}</g>')
     p.add(f'<rect x="250" y="800" width="500" height="90" rx="45" fill="{LATERITE}"/>')
-    p.add(f'<path d="M300 845h400" stroke="{CREAM}" stroke-width="10" stroke-dasharray="2 22"/>')
+    for x in range(310, 700, 60):
+        p.add(f'<path d="M{x} 845l14 -14l14 14l-14 14Z" fill="{GOLD}"/>')
     return p.svg("0 0 1000 1000")
 
 

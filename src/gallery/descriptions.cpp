@@ -13,7 +13,7 @@ namespace {
 
 constexpr int openingPages = 14;
 constexpr double rollWidth = 70;
-constexpr double headingHeight = 68;
+constexpr double headingHeight = 78;
 
 } // namespace
 
@@ -44,6 +44,11 @@ void DescriptionScroll::unrolled(Visit& visit, double share)
     }
     visit.add<Picture>(QRectF(middle - half - rollWidth, 0, rollWidth, height()), "legends/roll");
     visit.add<Picture>(QRectF(middle + half, 0, rollWidth, height()), "legends/roll");
+    if (half <= 0) {
+        // Rolled up, the two are tied with a ribbon.
+        visit.add<Panel>(QRectF(middle - rollWidth - 10, height() / 2 - 22, 2 * rollWidth + 20, 44),
+                         PanelStyle{palette::laterite, 14, palette::gold, 5});
+    }
 }
 
 Descriptions::Descriptions(Item& parent, const QRectF& box, const Course& course, Language language)
@@ -71,7 +76,7 @@ void Descriptions::addDescription(const QString& label, const QString& heading, 
         stop();
         auto& shown = visit.add<Item>(boundingRect());
         shown.add<Label>(QRectF(0, 0, width(), headingHeight),
-                         TextStyle{.size = 56, .colour = palette::laterite}, heading);
+                         TextStyle{.size = 64, .colour = palette::laterite}, heading);
         shown.add<Label>(
             QRectF(0, headingHeight, width(), height() - headingHeight),
             TextStyle{.size = 38, .colour = palette::indigo, .weight = QFont::DemiBold}, body);

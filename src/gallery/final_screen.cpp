@@ -41,8 +41,6 @@ FinalScreen::FinalScreen(Item& parent, Shell& shell)
                       text("final.cheer").in(Language::English));
 
     addPage({}, [this](Visit&) {
-        endChannel_ = {};
-        endChannel_.cut();
         endChannel_ = this->shell().mixer().play(opening);
         btnHomeFinal_.onTap([this] { funcHomeFinal(); });
         gotoAndStop(codeOf(this->shell().progress().character()));

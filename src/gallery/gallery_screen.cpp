@@ -10,7 +10,7 @@ GalleryScreen::GalleryScreen(Item& parent, Shell& shell) : Screen(parent, shell,
     auto& gallery = addNamed<Gallery>("mcGalleryEng", shell);
     gallery.addNamed<Multilingual>(
         "mcGalleryTit", QRectF(230, topRow(), 1000, 130),
-        TextStyle{.size = 64, .colour = palette::cream, .alignment = Qt::AlignLeft},
+        TextStyle{.size = 56, .colour = palette::cream, .alignment = Qt::AlignLeft},
         text("gallery.title"));
     addPoints("txtPoints");
     leadTo(addHomeButton("btnHomeGallery", palette::laterite), screen::menu);

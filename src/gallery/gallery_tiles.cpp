@@ -2,6 +2,7 @@
 
 #include "gallery/legends.h"
 #include "gallery/share_button.h"
+#include "stage/picture.h"
 
 namespace kavanti {
 namespace {
@@ -84,7 +85,11 @@ FinalTile::FinalTile(Item& parent, Shell& shell, QPointF position)
     const QString shown = nameOf(shell, "legend.final");
     for (const Lock lock : {Lock::Locked, Lock::Unlocked}) {
         addPage({}, [=](Visit& visit) {
-            visit.add<Portrait>(portraitBox.adjusted(0, 0, 0, 140), "legends/final", shown, lock);
+            const QRectF box(QPointF(), tileSize);
+            visit.add<Portrait>(box, "legends/final", shown, lock);
+            if (lock == Lock::Locked)
+                visit.add<Picture>(QRectF(box.center() - QPointF(70, 110), QSizeF(140, 140)),
+                                   "glyphs/lock");
         });
     }
     gotoAndStop(1);

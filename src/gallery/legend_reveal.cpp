@@ -15,7 +15,7 @@ namespace {
 constexpr int pagesPerReveal = 15;
 constexpr QRectF portraitBox(80, 30, 560, 480);
 constexpr QRectF unlockTextBox(20, 560, 680, 100);
-constexpr QPointF shareButtonAt(190, 690);
+constexpr QPointF shareButtonAt((LegendReveal::size.width() - ShareButton::size.width()) / 2, 690);
 
 int stopPageOf(int legend)
 {

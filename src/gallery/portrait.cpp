@@ -33,7 +33,7 @@ Portrait::Portrait(Item& parent, const QRectF& box, const QString& picture, cons
     const QRectF plate(frame, height() - frame - ribbon + 8, width() - 2 * frame, ribbon - 8);
     const QColor ground = locked ? palette::indigo.lighter(130) : palette::laterite;
     add<Panel>(plate, PanelStyle{ground, plate.height() / 2});
-    const int textSize = static_cast<int>(std::clamp(plate.height() * 0.55, 36.0, 72.0));
+    const int textSize = static_cast<int>(std::clamp(plate.height() * 0.8, 36.0, 72.0));
     add<Label>(plate.adjusted(12, 0, -12, 0), TextStyle{textSize, palette::white}, name);
 }
 

@@ -13,8 +13,9 @@ ShareButton::ShareButton(Item& parent, Shell& shell, QPointF position, const QSt
     setTransformOriginPoint(boundingRect().center());
     onTap([this, shareKey] {
         shell_.playClickMn();
-        if (const auto language = shell_.lingo())
-            shell_.nuShare().detectShareType(shareKey, *language);
+        LegendSharing* sharing = shell_.nuShare();
+        if (const auto language = shell_.lingo(); language && sharing)
+            sharing->detectShareType(shareKey, *language);
     });
 }
 

@@ -9,7 +9,7 @@ namespace kavanti {
 /// without a UI language it shares nothing.
 class ShareButton : public PillButton {
 public:
-    static constexpr QSizeF size{340, 130};
+    static constexpr QSizeF size{430, 130};
 
     ShareButton(Item& parent, Shell& shell, QPointF position, const QString& shareKey);
 

@@ -53,8 +53,8 @@ public:
     virtual Notes& notes() = 0;
     virtual std::mt19937& random() = 0;
 
-    /// The one sharing object, for the legends' share buttons.
-    virtual LegendSharing& nuShare() = 0;
+    /// The one sharing object, for the legends' share buttons; none where nothing is to be shared.
+    virtual LegendSharing* nuShare() { return nullptr; }
 
     /// The app has gone to the background.
     Notice<> deactivated;

@@ -29,7 +29,7 @@ public:
     Progress& progress() override { return progress_; }
     Notes& notes() override { return notes_; }
     std::mt19937& random() override { return random_; }
-    LegendSharing& nuShare() override { return nuShare_; }
+    LegendSharing* nuShare() override { return &nuShare_; }
 
 private:
     template <typename T, typename... Args>

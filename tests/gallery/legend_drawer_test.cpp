@@ -41,6 +41,29 @@ TEST_F(Drawer, SlidesShutOnEntryAndAnswersTapsOnlyAtRest)
     EXPECT_EQ(y(), 1040);
 }
 
+TEST_F(Drawer, ClosedItCoversNoButtonAndIsSeenOnTheGameMenuAlone)
+{
+    startAtMenu();
+    EXPECT_FALSE(app->shows("legUpdateGrp"));
+    app->tap("mnGame");
+    app->wait(3s);
+    const QRectF drawer = box("legUpdateGrp").adjusted(0, 100, 0, 0);
+    for (const Sight& sight : app->look()) {
+        const bool button = sight.name.startsWith("mnGam") || sight.name.startsWith("btn");
+        if (button && sight.name != "btnPull") {
+            EXPECT_FALSE(drawer.intersects(sight.box)) << sight.name.toStdString();
+        }
+    }
+    EXPECT_GE(box("btnPull").width(), 130);
+    EXPECT_GE(box("btnPull").height(), 130);
+
+    app->tap("mnGamA1");
+    EXPECT_FALSE(app->shows("legUpdateGrp"));
+    app->tap("btnHome");
+    app->tap("btnHomeGame");
+    EXPECT_FALSE(app->shows("legUpdateGrp"));
+}
+
 TEST_F(Drawer, AGiftButtonLeadsToTheGalleryEveryTime)
 {
     startAtMenu();
