@@ -9,12 +9,6 @@
 namespace kavanti {
 namespace {
 
-/// Lessons share nothing.
-class NoSharing : public LegendSharing {
-public:
-    void detectShareType(const QString&, Language) override {}
-};
-
 /// Only what a lesson asks of the app around it.
 class LessonShell : public Shell {
 public:
@@ -34,7 +28,6 @@ public:
     Progress& progress() override { return progress_; }
     Notes& notes() override { return notes_; }
     std::mt19937& random() override { return random_; }
-    LegendSharing& nuShare() override { return sharing_; }
 
     QStringList heard;
     QStringList shown;
@@ -47,7 +40,6 @@ private:
     Progress progress_;
     Notes notes_;
     std::mt19937 random_;
-    NoSharing sharing_;
     Subscription heard_;
 };
 
