@@ -29,7 +29,7 @@ TALKING = "  .  .  .  .  .  .  M  H  .  H  M  .  |"
 # While a name is spoken the band steps back, and comes forward again after it.
 UNDER_VOICE = -7  # dB
 DUCK_RAMP = 0.12  # seconds
-TAIL = 1.5  # seconds of drumming past the rhyme's last page, heard under the end jingle
+TAIL = 0.4  # seconds of drumming past the rhyme's last page, fading under the end jingle
 SILENT = -50  # dBFS: what a recording holds after this, at its end, overlaps the next name unheard
 
 

@@ -10,9 +10,10 @@ namespace kavanti {
 namespace {
 
 constexpr QRectF titleBox(360, 40, 1200, 110);
-constexpr QRectF largeBox(760, 170, 400, 400);
-constexpr double rowTop = 600;
-constexpr double rowSpan = 1560;
+constexpr QRectF showBox(180, 165, 1560, 600);
+constexpr QRectF largeBox(760, 185, 400, 400);
+constexpr double rowTop = 598;
+constexpr double rowSpan = 1480;
 constexpr double rowGap = 12;
 constexpr double largestInRow = 150;
 constexpr QRectF textBox(280, 790, 1360, 210);
@@ -25,7 +26,9 @@ constexpr Millis popTime = 700ms;
 
 Rhyme::Rhyme(Item& parent, Shell& shell, RhymeScore score, Action finished)
     : Clip(parent), shell_(shell), score_(std::move(score)),
-      large_(add<Picture>(largeBox, QString())),
+      large_(add<Card>(showBox, CardStyle{.face = palette::cream, .lip = colourOf(Set::D)})
+                 .parent()
+                 ->add<Picture>(largeBox, QString())),
       text_(add<Card>(textBox, CardStyle{.face = palette::indigo, .lip = palette::cream})),
       yoruba_(text_.face().addNamed<Label>("mcCaption", QRectF(30, 10, textBox.width() - 60, 120),
                                            TextStyle{.size = 96, .colour = palette::white})),
