@@ -1,5 +1,6 @@
 #include "lessons/set_d/rhyme.h"
 
+#include "kit/caption.h"
 #include "kit/card.h"
 #include "kit/multilingual.h"
 #include "stage/picture.h"
@@ -16,7 +17,7 @@ constexpr double rowTop = 598;
 constexpr double rowSpan = 1480;
 constexpr double rowGap = 12;
 constexpr double largestInRow = 150;
-constexpr QRectF textBox(280, 790, 1360, 210);
+constexpr QRectF textBox(380, 790, 1160, 200);
 
 /// Waiting in the row, a picture is faint until its line has been spoken.
 constexpr double unspoken = 0.3;
@@ -29,11 +30,7 @@ Rhyme::Rhyme(Item& parent, Shell& shell, RhymeScore score, Action finished)
       large_(add<Card>(showBox, CardStyle{.face = palette::cream, .lip = colourOf(Set::D)})
                  .parent()
                  ->add<Picture>(largeBox, QString())),
-      text_(add<Card>(textBox, CardStyle{.face = palette::indigo, .lip = palette::cream})),
-      yoruba_(text_.face().addNamed<Label>("mcCaption", QRectF(30, 10, textBox.width() - 60, 120),
-                                           TextStyle{.size = 96, .colour = palette::white})),
-      meaning_(text_.face().add<Label>(QRectF(30, 126, textBox.width() - 60, 64),
-                                       TextStyle{.size = 48, .colour = palette::cream}))
+      caption_(addNamed<Caption>("mcCaption", textBox))
 {
     setPageRate(score_.pagesPerSecond);
     addNamed<Multilingual>("mcRhymeTitle", titleBox,
@@ -56,7 +53,6 @@ Rhyme::Rhyme(Item& parent, Shell& shell, RhymeScore score, Action finished)
         x += side + rowGap;
     }
     large_.setVisible(false);
-    text_.setVisible(false);
 
     for (int page = 1; page <= score_.lastPage; ++page) {
         Script script;
@@ -81,9 +77,7 @@ Rhyme::Rhyme(Item& parent, Shell& shell, RhymeScore score, Action finished)
 void Rhyme::showLine(const RhymeLine& line)
 {
     const Word word = shell_.course().word(line.word);
-    yoruba_.setText(word.yoruba);
-    meaning_.setText(word.meaning.in(shell_.lingo().value_or(Language::English)));
-    text_.setVisible(true);
+    caption_.show(word.yoruba, word.meaning.in(shell_.lingo().value_or(Language::English)));
 
     if (line.picture.isEmpty())
         return;

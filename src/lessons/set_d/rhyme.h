@@ -5,8 +5,7 @@
 
 namespace kavanti {
 
-class Card;
-class Label;
+class Caption;
 class Picture;
 
 /// A line of a rhyme, shown on its cue page as the track speaks it.
@@ -43,9 +42,7 @@ private:
     RhymeScore score_;
     Channel track_;
     Picture& large_;
-    Card& text_;
-    Label& yoruba_;
-    Label& meaning_;
+    Caption& caption_;
     std::map<QString, Picture*> row_;
     Subscription popping_;
     Subscription deactivation_;

@@ -30,8 +30,8 @@ QStringList numbered(const QString& stem, int count)
 
 const std::vector<SectionRun> runs{
     {.tile = "mnLesD1",
-     .recordings = files("weeks", {"sunday", "monday", "tuesday", "wednesday", "thursday",
-                                   "friday", "saturday"})},
+     .recordings = files(
+         "weeks", {"sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday"})},
     {.tile = "mnLesD2",
      .recordings = files("months", {"jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep",
                                     "oct", "nov", "dec"}),
