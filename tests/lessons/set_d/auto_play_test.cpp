@@ -1,4 +1,3 @@
-#include "kit/caption.h"
 #include "lessons/set_d/set_d_play.h"
 
 namespace kavanti {

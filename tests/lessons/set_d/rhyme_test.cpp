@@ -1,6 +1,4 @@
-#include "kit/caption.h"
 #include "lessons/set_d/set_d_play.h"
-#include "stage/label.h"
 
 namespace kavanti {
 namespace {
@@ -62,11 +60,6 @@ protected:
         const RhymeRun& run = GetParam();
         return Millis(1s) * (page - run.firstPage) / run.pagesPerSecond;
     }
-
-    QString spoken()
-    {
-        return app->shows("mcCaption") ? app->look("mcCaption").text.value_or("") : QString();
-    }
 };
 
 TEST_P(Rhymes, ShowEachNameOnItsCueOverTheTrackAndEndOnAGiftPage)
@@ -83,9 +76,9 @@ TEST_P(Rhymes, ShowEachNameOnItsCueOverTheTrackAndEndOnAGiftPage)
     for (const auto& [page, word] : run.cues) {
         const Word named = app->app().course.word(word);
         app->wait(start + timeOf(page) - 1ms - now());
-        EXPECT_FALSE(spoken().startsWith(named.yoruba)) << page;
+        EXPECT_FALSE(caption().startsWith(named.yoruba)) << page;
         app->wait(1ms);
-        EXPECT_EQ(spoken(), named.yoruba + "\n" + named.meaning.in(Language::Spanish)) << page;
+        EXPECT_EQ(caption(), named.yoruba + "\n" + named.meaning.in(Language::Spanish)) << page;
     }
 
     app->wait(start + timeOf(run.lastPage) - now());

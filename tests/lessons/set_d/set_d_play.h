@@ -37,10 +37,10 @@ protected:
             app->tap("btnForward");
     }
 
-    QString yoruba() { return app->app().stage.root().findChild<Caption*>("mcCaption")->yoruba(); }
-    QString meaning()
+    /// All that the caption shows: the Yoruba, and under it what it means, if it is shown.
+    QString caption()
     {
-        return app->app().stage.root().findChild<Caption*>("mcCaption")->meaning();
+        return app->shows("mcCaption") ? app->look("mcCaption").text.value_or("") : QString();
     }
 };
 
