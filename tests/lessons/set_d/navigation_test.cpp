@@ -57,7 +57,7 @@ const std::vector<Move> moves{
     {"mnLesD5", "gift", Way::Back, "all20", true},
 };
 
-class Moves : public SetDPlay, public testing::WithParamInterface<Move> {
+class SetDMoves : public SetDPlay, public testing::WithParamInterface<Move> {
 protected:
     void reach(const QString& page)
     {
@@ -70,7 +70,7 @@ protected:
     }
 };
 
-TEST_P(Moves, LeadWhereTheLessonSays)
+TEST_P(SetDMoves, LeadWhereTheLessonSays)
 {
     const Move& move = GetParam();
     begin(move.tile, "mcReadMyself1");
@@ -94,7 +94,7 @@ TEST_P(Moves, LeadWhereTheLessonSays)
     EXPECT_EQ(heard().contains(builtin::corkPop2), move.clicks);
 }
 
-INSTANTIATE_TEST_SUITE_P(SetD, Moves, testing::ValuesIn(moves));
+INSTANTIATE_TEST_SUITE_P(SetD, SetDMoves, testing::ValuesIn(moves));
 
 /// Where a gift page's restart leads, and whether the lesson then waits for the start button.
 struct Restarting {
@@ -102,9 +102,9 @@ struct Restarting {
     QString to;
 };
 
-class Restarts : public SetDPlay, public testing::WithParamInterface<Restarting> {};
+class SetDRestarts : public SetDPlay, public testing::WithParamInterface<Restarting> {};
 
-TEST_P(Restarts, BeginTheSectionAgainInTheModeChosen)
+TEST_P(SetDRestarts, BeginTheSectionAgainInTheModeChosen)
 {
     const Restarting& restart = GetParam();
     begin(restart.tile, "mcAutoPlay1");
@@ -121,7 +121,7 @@ TEST_P(Restarts, BeginTheSectionAgainInTheModeChosen)
     EXPECT_EQ(app->page(), "all2");
 }
 
-INSTANTIATE_TEST_SUITE_P(SetD, Restarts,
+INSTANTIATE_TEST_SUITE_P(SetD, SetDRestarts,
                          testing::Values(Restarting{"mnLesD1", "all1"},
                                          Restarting{"mnLesD2", "all1"},
                                          Restarting{"mnLesD3", "all"},
