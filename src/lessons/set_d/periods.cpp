@@ -88,7 +88,7 @@ LessonDefinition periodsLesson()
             .name = "all",
             .at = 10,
             .textId = "periods.section",
-            .picture = {},
+            .picture = "topics/periods",
             .recording = "period/time.mp3",
             .intro = IntroKind::Waits,
             .hintId = "periods.hint",

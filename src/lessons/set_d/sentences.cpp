@@ -71,8 +71,8 @@ LessonDefinition sentencesDLesson()
         {{}, Hand::Second},
         {{}, Hand::Minute},
         {"noto/globe-showing-europe-africa", {}},
+        {"set-d/days/sunday", {}},
         {"noto/spiral-calendar", {}},
-        {"noto/tear-off-calendar", {}},
         {"noto/three-oclock", {}},
         {"noto/rooster", {}},
         {"noto/alarm-clock", {}},
@@ -97,7 +97,7 @@ LessonDefinition sentencesDLesson()
     }
     return {
         .set = Set::D,
-        .backdrop = "palace",
+        .backdrop = "riverside",
         .textId = "sentencesD.title",
         .title = "sent4/sentence.mp3",
         .homeNote = "btnHomeD4LMenu",
