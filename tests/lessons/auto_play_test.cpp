@@ -29,7 +29,45 @@ std::vector<QStringList> alone(const QStringList& files)
     return chains;
 }
 
+/// Each letter's recording, then its object's word.
+std::vector<QStringList> letters(const QStringList& pairs)
+{
+    std::vector<QStringList> chains;
+    for (const QString& pair : pairs) {
+        const QStringList parts = pair.split(u' ');
+        chains.push_back({"letter/" + parts[0] + ".mp3", "objects/" + parts[1] + ".mp3"});
+    }
+    return chains;
+}
+
+std::vector<QStringList> sentences()
+{
+    std::vector<QStringList> chains;
+    for (int n = 1; n <= 20; ++n)
+        chains.push_back({"sent1/sentA" + QString::number(n) + ".mp3"});
+    return chains;
+}
+
 const std::vector<SectionRun> runs{
+    {.tile = "mnLesA1",
+     .choice = "mcAutoPlay1",
+     .gift = "gift_alpAll",
+     .chains = letters({"a bell",     "b shoe",    "d mirror",       "e fruits", "e2 peanuts",
+                        "f cap",      "g pen",     "gb broom",       "h hole",   "i house",
+                        "j soldier",  "k bicycle", "l lamp",         "m cow",    "n mouth",
+                        "o food",     "o2 soap",   "p writingboard", "r camel",  "s slippers",
+                        "s2 trouser", "t table",   "u yam",          "w book",   "y earring"})},
+    {.tile = "mnLesA1",
+     .choice = "mcAutoPlay2",
+     .gift = "gift_alpVow",
+     .chains = letters({"a crown", "e leaf", "e2 whip", "i tree", "o money", "o2 cop", "u bed"})},
+    {.tile = "mnLesA1",
+     .choice = "mcAutoPlay3",
+     .gift = "gift_alpCon",
+     .chains = letters({"b aeroplane", "d flower", "f flute", "g drum", "gb calabash", "h tongue",
+                        "j rain", "k trumpet", "l door", "m water", "n horse", "p wood", "r meat",
+                        "s orange", "s2 spoon", "t cushion", "w star", "y feather"})},
+    {.tile = "mnLesA3", .choice = "mcAutoPlay1", .gift = "gift", .chains = sentences()},
     {.tile = "mnLesA2",
      .choice = "mcAutoPlay1",
      .gift = "gift_do",

@@ -29,11 +29,11 @@ protected:
         sounds();
     }
 
-    /// Lets time pass until the lesson shows `page`, or a minute has gone by.
+    /// Lets time pass until the lesson shows `page`, or three minutes have gone by.
     void waitFor(const QString& page)
     {
         constexpr Millis step = 50ms;
-        for (Millis waited{0}; app->page() != page && waited < 1min; waited += step)
+        for (Millis waited{0}; app->page() != page && waited < 3min; waited += step)
             app->wait(step);
     }
 

@@ -7,7 +7,9 @@ namespace kavanti {
 Activities setALessons()
 {
     return {
+        {"lesAlp", makeLesson(alphabetLesson)},
         {"lesTon", makeLesson(tonesLesson)},
+        {"lesSenA", makeLesson(firstSentencesLesson)},
     };
 }
 

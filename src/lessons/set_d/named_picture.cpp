@@ -21,15 +21,14 @@ PageKind shown(const Sound& word, const QString& picture, const QRectF& box)
 
 PageKind namedPicture(const Sound& word, const QString& picture)
 {
-    const QPointF middle = PageHost::area.center();
-    return shown(
-        word, picture,
-        QRectF(middle.x() - pictureSide / 2, PageHost::area.top(), pictureSide, pictureSide));
+    const QPointF middle = pageArea.center();
+    return shown(word, picture,
+                 QRectF(middle.x() - pictureSide / 2, pageArea.top(), pictureSide, pictureSide));
 }
 
 PageKind namedScene(const Sound& word, const QString& picture)
 {
-    return shown(word, picture, PageHost::area);
+    return shown(word, picture, pageArea);
 }
 
 } // namespace kavanti

@@ -1,5 +1,6 @@
 #include "kit/caption.h"
 #include "lessons/set_d/clock_face.h"
+#include "lessons/set_d/named_picture.h"
 #include "lessons/set_d/set_d_lessons.h"
 #include "lessons/set_d/sky_clock.h"
 
@@ -56,7 +57,7 @@ PageKind skyPage(Period period, const Sound& word)
         host.caption().show(named.yoruba, named.meaning.in(host.language()));
         const int before = (static_cast<int>(period) + 5) % 6;
         host.visit()
-            .addNamed<SkyClock>("mcClockDay", PageHost::area, static_cast<Period>(before))
+            .addNamed<SkyClock>("mcClockDay", pageArea, static_cast<Period>(before))
             .play(period);
     };
 }

@@ -2,6 +2,7 @@
 #include "kit/caption.h"
 #include "lessons/picture_card.h"
 #include "lessons/set_d/clock_face.h"
+#include "lessons/set_d/named_picture.h"
 #include "lessons/set_d/set_d_lessons.h"
 
 namespace kavanti {
@@ -25,9 +26,8 @@ PageKind sentence(const Sound& recording, const Subject& subject, const QString&
         const Word said = host.word(recording);
         host.caption().show(said.yoruba);
 
-        const QPointF middle = PageHost::area.center();
-        const QRectF box(middle.x() - pictureSide / 2, PageHost::area.top(), pictureSide,
-                         pictureSide);
+        const QPointF middle = pageArea.center();
+        const QRectF box(middle.x() - pictureSide / 2, pageArea.top(), pictureSide, pictureSide);
         if (subject.turning) {
             auto& clock = host.visit().addNamed<ClockFace>("mcClock", box.center(), pictureSide);
             // Each playing of the sentence shows the time pass again.
