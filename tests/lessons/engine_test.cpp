@@ -70,6 +70,16 @@ LessonDefinition passingLesson()
                 .swipes = Swipes{.back = {2, 4}, .next = {1, 3}},
                 .firstBack = FirstBack::Absent,
                 .restart = Restart::ToFirstPage,
+            }},
+            .ownParts = {{
+                .label = "rhyme",
+                .at = 30,
+                .choice = "mcRhyme",
+                .textId = "topic.days",
+                .picture = "topics/days",
+                // A part that plays for a while by itself, then ends.
+                .kind = [](PageHost& host) { host.visit().after(3s, [&host] { host.finish(); }); },
+                .game = "day",
             }}};
 }
 
@@ -164,6 +174,25 @@ TEST_F(Engine, TheGiftSoundsStartInTheirOrderAndRestartLeadsToTheFirstPage)
     tap("btnHome");
     EXPECT_EQ(shell.shown, QStringList{screen::lessonMenu});
     EXPECT_EQ(shell.notes().txtHomeBtn, "btnHomeTest");
+}
+
+TEST_F(Engine, APartOfItsOwnIsChosenOnTheIntroAndEndsOnItsOwnGiftPage)
+{
+    tap("mcRhyme");
+    EXPECT_EQ(page(), "rhyme");
+    shell.heard.clear();
+    wait(3s);
+    EXPECT_EQ(page(), "rhyme_gift");
+    EXPECT_EQ(shell.heard, QStringList{builtin::gameEnd2});
+    EXPECT_EQ(shell.progress().txtPoints(), "100");
+
+    tap("btnRestart");
+    EXPECT_EQ(page(), "rhyme");
+    wait(3s);
+    tap("btnHome");
+    EXPECT_EQ(page(), "intro");
+    wait(5s);
+    EXPECT_EQ(page(), "intro");
 }
 
 } // namespace
