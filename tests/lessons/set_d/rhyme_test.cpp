@@ -65,6 +65,8 @@ protected:
 TEST_P(Rhymes, ShowEachNameOnItsCueOverTheTrackAndEndOnAGiftPage)
 {
     const RhymeRun& run = GetParam();
+    // The track was made to the rhyme's pages and pace, with a moment's fade after its last page.
+    EXPECT_NEAR(lengthOf(run.track).count(), (timeOf(run.lastPage) + 400ms).count(), 30);
     store("anduserdetails.userPoints=5");
     open(run.tile, "sp");
     app->tap("mcRhyme");
