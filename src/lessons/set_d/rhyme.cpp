@@ -23,6 +23,9 @@ constexpr QRectF textBox(380, 790, 1160, 200);
 constexpr double unspoken = 0.3;
 constexpr Millis popTime = 700ms;
 
+constexpr std::array drumBoxes{QRectF(330, 260, 240, 240), QRectF(1350, 260, 240, 240)};
+constexpr double hopHeight = 36;
+
 } // namespace
 
 Rhyme::Rhyme(Item& parent, Shell& shell, RhymeScore score, Action finished)
@@ -53,18 +56,24 @@ Rhyme::Rhyme(Item& parent, Shell& shell, RhymeScore score, Action finished)
         x += side + rowGap;
     }
     large_.setVisible(false);
+    for (std::size_t n = 0; n < drums_.size(); ++n)
+        drums_.at(n) = &add<Picture>(drumBoxes.at(n), "emblems/drum");
 
     for (int page = 1; page <= score_.lastPage; ++page) {
-        Script script;
+        Script script = [this, page](Visit&) { hop(page); };
         if (page == score_.firstPage) {
-            script = [this](Visit&) {
+            script = [this, page](Visit&) {
+                hop(page);
                 track_.cut();
                 track_ = shell_.mixer().play(score_.track);
             };
         }
         for (const RhymeLine& line : score_.lines) {
             if (line.page == page)
-                script = [this, &line](Visit&) { showLine(line); };
+                script = [this, &line](Visit&) {
+                    hop(line.page);
+                    showLine(line);
+                };
         }
         if (page == score_.lastPage)
             script = [finished](Visit&) { finished(); };
@@ -72,6 +81,16 @@ Rhyme::Rhyme(Item& parent, Shell& shell, RhymeScore score, Action finished)
     }
 
     deactivation_ = shell_.deactivated.subscribe([this] { track_.cut(); });
+}
+
+void Rhyme::hop(int page)
+{
+    // Down on each beat, up between; the pages' own pace draws it.
+    const double beats = (1000.0 * (page - score_.firstPage) / score_.pagesPerSecond) /
+                         static_cast<double>(score_.beat.count());
+    const double lift = hopHeight * std::abs(std::sin(M_PI * beats));
+    for (std::size_t n = 0; n < drums_.size(); ++n)
+        drums_.at(n)->setY(drumBoxes.at(n).top() - lift);
 }
 
 void Rhyme::showLine(const RhymeLine& line)

@@ -22,6 +22,7 @@ struct RhymeScore {
     int lastPage;
     int pagesPerSecond;
     Sound track;
+    Millis beat; ///< of the track's drums, on which the drums of the picture hop
     QString titleId;
     std::vector<RhymeLine> lines;
 };
@@ -37,6 +38,7 @@ public:
 
 private:
     void showLine(const RhymeLine& line);
+    void hop(int page);
 
     Shell& shell_;
     RhymeScore score_;
@@ -44,6 +46,7 @@ private:
     Picture& large_;
     Caption& caption_;
     std::map<QString, Picture*> row_;
+    std::array<Picture*, 2> drums_{};
     Subscription popping_;
     Subscription deactivation_;
 };

@@ -21,6 +21,7 @@ RhymeScore daysRhyme()
             .lastPage = 345,
             .pagesPerSecond = 14,
             .track = "weeks/rhyme.mp3",
+            .beat = 500ms,
             .titleId = "days.rhyme",
             .lines = lines};
 }
@@ -41,6 +42,7 @@ RhymeScore monthsRhyme()
             .lastPage = 336,
             .pagesPerSecond = 12,
             .track = "months/rhyme.mp3",
+            .beat = 500ms,
             .titleId = "months.rhyme",
             .lines = lines};
 }
