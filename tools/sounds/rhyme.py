@@ -27,7 +27,7 @@ HAND_DRUM = "O  .  .  o  .  o  O  .  .  o  o  .  |"
 TALKING = "  .  .  .  .  .  .  M  H  .  H  M  .  |"
 
 # While a name is spoken the band steps back, and comes forward again after it.
-UNDER_VOICE = -7  # dB
+UNDER_VOICE = -10  # dB
 DUCK_RAMP = 0.12  # seconds
 TAIL = 0.4  # seconds of drumming past the rhyme's last page, fading under the end jingle
 SILENT = -50  # dBFS: what a recording holds after this, at its end, overlaps the next name unheard
@@ -92,10 +92,10 @@ def _perform(rhyme: Rhyme, random: Random, recordings: Path) -> Signal:
     bars = int(np.ceil(length / BAR))
     band = Track(length)
     parts = (
-        Part(hand_drum, -4, HAND_DRUM * bars),
-        Part(talking_drum, -6, TALKING * bars),
-        Part(agogo, -12, BELL * bars),
-        Part(sekere, -9, SHAKER * bars),
+        Part(hand_drum, -7, HAND_DRUM * bars),
+        Part(talking_drum, -9, TALKING * bars),
+        Part(agogo, -15, BELL * bars),
+        Part(sekere, -12, SHAKER * bars),
     )
     play(band, parts, PULSE, random)
     drums = band.in_room(echo_level=-15, random=random)
