@@ -4,6 +4,9 @@
 #include "lessons/section_intro.h"
 #include "stage/panel.h"
 #include "stage/stage.h"
+#include "stage/tween.h"
+
+#include <cmath>
 
 namespace kavanti {
 namespace {
@@ -359,8 +362,15 @@ void LessonScreen::addHint(const QString& key, const QRectF& box, Action onTap)
         key, box,
         PanelStyle{.radius = box.height() / 2, .outline = palette::gold, .outlineWidth = 12});
     const double side = std::min(box.width(), box.height()) * 0.45;
-    marker.add<Picture>(QRectF(box.width() - side, box.height() - side, side, side),
-                        "lessons/tap-hint");
+    auto& hand = marker.add<Picture>(QRectF(box.width() - side, box.height() - side, side, side),
+                                     "lessons/tap-hint");
+    // The hand taps the air a few times as the page opens, then holds still.
+    constexpr int taps = 3;
+    constexpr double lift = 24;
+    const double rest = hand.y();
+    current().visit.keep(animate(
+        stage().clock(), {.from = 0, .to = taps, .duration = 1800ms},
+        [&hand, rest](double turn) { hand.setY(rest - lift * std::abs(std::sin(M_PI * turn))); }));
     if (onTap)
         marker.onTap(std::move(onTap));
     current().hints[key] = &marker;
