@@ -7,18 +7,21 @@ namespace kavanti {
 namespace {
 
 struct PeriodLook {
-    QString sky;
+    QString name;
     double sunTurn;
+
+    QString sky() const { return "set-d/sky-" + name; }
+    QString land() const { return "set-d/land-" + name; }
 };
 
 // The sun just up at dawn, high at noon, gone at night; the moon keeps to the other side.
 const std::array<PeriodLook, 6> looks{{
-    {"set-d/sky-dawn", 0.02},
-    {"set-d/sky-morning", 0.12},
-    {"set-d/sky-noon", 0.25},
-    {"set-d/sky-evening", 0.45},
-    {"set-d/sky-night", 0.65},
-    {"set-d/sky-midnight", 0.75},
+    {"dawn", 0.02},
+    {"morning", 0.12},
+    {"noon", 0.25},
+    {"evening", 0.45},
+    {"night", 0.65},
+    {"midnight", 0.75},
 }};
 
 const PeriodLook& lookOf(Period period)
@@ -31,8 +34,8 @@ constexpr double bodySize = 190;
 constexpr double horizon = 0.72;
 constexpr double arcWidth = 0.4;
 constexpr double arcHeight = 0.58;
-/// Below the horizon the sun and moon fade as they sink behind the hills.
-constexpr double sinkingDepth = 60;
+/// Far enough below the horizon, the hills hide the sun and moon altogether.
+constexpr double sinkingDepth = 100;
 
 constexpr Millis fadeTime = 1500ms;
 constexpr Millis travelTime = 2500ms;
@@ -40,26 +43,35 @@ constexpr Millis travelTime = 2500ms;
 } // namespace
 
 SkyClock::SkyClock(Item& parent, const QRectF& box, Period shown)
-    : Item(parent, box), shown_(shown), before_(add<Picture>(boundingRect(), lookOf(shown).sky)),
-      // The new sky fades in over the old one, and the sun and moon stand above both.
-      after_(add<Picture>(boundingRect(), lookOf(shown).sky)),
+    : Item(parent, box), shown_(shown),
+      // The new sky fades in over the old one, the sun and moon go across both, and the land lies
+      // in front of them.
+      skyBefore_(add<Picture>(boundingRect(), lookOf(shown).sky())),
+      skyAfter_(add<Picture>(boundingRect(), lookOf(shown).sky())),
       sun_(add<Picture>(QRectF(0, 0, bodySize, bodySize), "set-d/sun")),
-      moon_(add<Picture>(QRectF(0, 0, bodySize, bodySize), "set-d/moon"))
+      moon_(add<Picture>(QRectF(0, 0, bodySize, bodySize), "set-d/moon")),
+      landBefore_(add<Picture>(boundingRect(), lookOf(shown).land())),
+      landAfter_(add<Picture>(boundingRect(), lookOf(shown).land()))
 {
-    after_.setOpacity(0);
+    skyAfter_.setOpacity(0);
+    landAfter_.setOpacity(0);
     place(lookOf(shown).sunTurn);
 }
 
 void SkyClock::play(Period period)
 {
     const PeriodLook& look = lookOf(period);
-    before_.setName(lookOf(shown_).sky);
-    after_.setName(look.sky);
+    skyBefore_.setName(lookOf(shown_).sky());
+    landBefore_.setName(lookOf(shown_).land());
+    skyAfter_.setName(look.sky());
+    landAfter_.setName(look.land());
     shown_ = period;
 
     Clock& clock = stage().clock();
-    fading_ = animate(clock, {.from = 0, .to = 1, .duration = fadeTime},
-                      [this](double opacity) { after_.setOpacity(opacity); });
+    fading_ = animate(clock, {.from = 0, .to = 1, .duration = fadeTime}, [this](double opacity) {
+        skyAfter_.setOpacity(opacity);
+        landAfter_.setOpacity(opacity);
+    });
 
     // Always forwards round the sky, as the day goes.
     const double from = turn_;
