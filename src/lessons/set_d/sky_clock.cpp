@@ -48,8 +48,8 @@ SkyClock::SkyClock(Item& parent, const QRectF& box, Period shown)
       // in front of them.
       skyBefore_(add<Picture>(boundingRect(), lookOf(shown).sky())),
       skyAfter_(add<Picture>(boundingRect(), lookOf(shown).sky())),
-      sun_(add<Picture>(QRectF(0, 0, bodySize, bodySize), "set-d/sun")),
-      moon_(add<Picture>(QRectF(0, 0, bodySize, bodySize), "set-d/moon")),
+      sun_(addNamed<Picture>("mcSun", QRectF(0, 0, bodySize, bodySize), "set-d/sun")),
+      moon_(addNamed<Picture>("mcMoon", QRectF(0, 0, bodySize, bodySize), "set-d/moon")),
       landBefore_(add<Picture>(boundingRect(), lookOf(shown).land())),
       landAfter_(add<Picture>(boundingRect(), lookOf(shown).land()))
 {

@@ -92,3 +92,30 @@ TEST_F(SentencesD, LetTheClockShowTimePassingEachTimeTheSentenceIsSaid)
 
 } // namespace
 } // namespace kavanti
+
+namespace kavanti {
+namespace {
+
+class SkyPages : public SetDPlay {};
+
+TEST_F(SkyPages, MoveTheSunAndMoonToWhereEachPartOfTheDayHasThem)
+{
+    begin("mnLesD3", "mcReadMyself1");
+    // Whether the sun, then the moon, shows once the sky has moved on: at dawn the moon is still
+    // setting behind the hills as the sun rises.
+    const std::vector<std::pair<bool, bool>> up{{true, true},  {true, false}, {true, false},
+                                                {true, false}, {false, true}, {false, true}};
+    std::vector<double> sunTops;
+    for (int page = 1; page <= 6; ++page) {
+        forwardTo(page);
+        app->wait(3s);
+        const auto shown = [this](const QString& name) { return app->look(name).opacity > 0; };
+        EXPECT_EQ(std::pair(shown("mcSun"), shown("mcMoon")), up.at(page - 1)) << page;
+        sunTops.push_back(box("mcSun").top());
+    }
+    // Highest in the afternoon, the third part of the day.
+    EXPECT_EQ(std::ranges::min_element(sunTops) - sunTops.begin(), 2);
+}
+
+} // namespace
+} // namespace kavanti
