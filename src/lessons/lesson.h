@@ -42,6 +42,9 @@ enum class Restart { ToIntroPage, ToFirstPage };
 /// What the first lesson page's back arrow does.
 enum class FirstBack { ToIntroPage, Absent };
 
+/// The gift page's back arrow, which leads to the last lesson page.
+enum class GiftBack { Silent, Clicks, Absent };
+
 struct LessonPage {
     /// Played in a row on entry and on the repeat button; the end of the last lets auto-play go on.
     QStringList chain{};
@@ -68,6 +71,9 @@ struct Section {
     Sound recording = defaultRecording;
     IntroKind intro = IntroKind::Waits;
     QString hintId{}; ///< what a waiting intro page tells the child to do
+    /// What the intro page shows in place of its picture, and lets a child tap; it may start
+    /// sounds of its own after the section's recording.
+    PageKind introKind{};
     std::vector<LessonPage> pages{};
     QString gift{};
     /// Started together, in this order; the last is the one that a later sound may cut.
@@ -78,6 +84,7 @@ struct Section {
     /// intro page to the last lesson page.
     std::optional<Swipes> swipes{};
     FirstBack firstBack = FirstBack::ToIntroPage;
+    GiftBack giftBack = GiftBack::Silent;
     Restart restart = Restart::ToIntroPage;
     /// The numbers lesson labels its pages by the number they teach: "num11" … in "num11to20".
     std::optional<PageLabels> pageLabels{};
@@ -87,7 +94,8 @@ struct Section {
 };
 
 /// A part of a lesson that is no section, such as a rhyme that plays by itself: the intro offers
-/// it by a choice of its own, and it builds itself on one page. It ends on a gift page of its own.
+/// it by a choice of its own, and it builds itself on one page, where no control of the lesson
+/// stands. It ends on a gift page of its own.
 struct OwnPart {
     QString label{}; ///< its page; its gift page adds "_gift"
     int at = 0;

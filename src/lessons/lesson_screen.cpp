@@ -106,13 +106,18 @@ void LessonScreen::enterSectionIntro(std::size_t s, Visit& visit)
     addSectionHome(visit);
     start(section.recording);
 
-    SectionIntro::Look look{.picture = section.picture,
+    SectionIntro::Look look{.picture = section.introKind ? QString() : section.picture,
                             .title = text(section.textId),
                             .hint = std::nullopt,
                             .colour = colourOf(lesson_.set)};
     if (section.intro == IntroKind::Waits)
         look.hint = text(section.hintId);
     visit.add<SectionIntro>(look, [this, s] { go({s, 1}); });
+    if (section.introKind) {
+        static const LessonPage still;
+        beginVisit(visit, still, {s, 0});
+        section.introKind(*this);
+    }
     swiping_.insert(s);
 }
 
@@ -161,7 +166,6 @@ void LessonScreen::enterOwnPart(const OwnPart& part, Visit& visit)
     static const LessonPage still;
     stop();
     caption_.clear();
-    addSectionHome(visit);
     PageVisit& state = beginVisit(visit, still, {lesson_.sections.size(), 0});
     state.finish = [this, gift = part.label + "_gift"] { gotoAndStop(gift); };
     if (part.kind)
@@ -175,6 +179,7 @@ void LessonScreen::enterOwnGift(const OwnPart& part, Visit& visit)
     addSectionHome(visit);
     addGift(visit, part.giftSounds, part.game, [this, label = part.label] {
         Screen::shell().playClickMn();
+        channel_.cut();
         gotoAndStop(label);
     });
 }
@@ -186,9 +191,13 @@ void LessonScreen::enterGift(std::size_t s, Visit& visit)
     caption_.clear();
     addSectionHome(visit);
     const int last = static_cast<int>(section.pages.size());
-    addArrow(visit, "btnBack", back, safeArea().left + margin).onTap([this, s, last] {
-        go({s, last});
-    });
+    if (section.giftBack != GiftBack::Absent) {
+        addArrow(visit, "btnBack", back, safeArea().left + margin).onTap([this, s, last] {
+            if (lesson_.sections[s].giftBack == GiftBack::Clicks)
+                Screen::shell().playClickMn();
+            go({s, last});
+        });
+    }
 
     addGift(visit, section.giftSounds, section.game, [this, s] {
         Screen::shell().playClickMn();

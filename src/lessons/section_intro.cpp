@@ -17,8 +17,9 @@ SectionIntro::SectionIntro(Item& parent, const Look& look, const Action& start) 
         return;
     face.addNamed<Multilingual>("mcHint", QRectF(540, 260, 650, 300),
                                 TextStyle{.size = 48, .colour = palette::indigo}, *look.hint);
+    // Where the forward arrow stands on the lesson pages, clear of the caption.
     auto& button = addNamed<RoundButton>("btnStart", Sign{"forward", palette::palm});
-    button.setPos(middle.x() - RoundButton::diameter / 2, 830);
+    button.setPos(stage().safeArea().right - RoundButton::diameter - 10, 820);
     button.onTap(start);
 }
 

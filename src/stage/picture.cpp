@@ -55,7 +55,9 @@ void Picture::drawPart(QPainter& painter, const QRectF& target, const QRectF& pa
     }
 
     painter.save();
-    if (!toWindow.isRotating() && qFuzzyCompare(ownScale, sizeStep(ownScale))) {
+    // A half turn or a mirror is no rotation to Qt, but it turns the picture all the same.
+    const bool upright = !toWindow.isRotating() && toWindow.m11() > 0 && toWindow.m22() > 0;
+    if (upright && qFuzzyCompare(ownScale, sizeStep(ownScale))) {
         // Pixel on pixel is both sharper and much faster than resampling.
         painter.setWorldTransform(QTransform::fromScale(1 / density, 1 / density));
         painter.drawPixmap((toWindow.map(target.topLeft()) * density).toPoint(), pixmap_);
