@@ -1,6 +1,7 @@
 #include "lessons/pictures/picture_lesson.h"
 
 #include "kit/card.h"
+#include "lessons/gift_page.h"
 #include "stage/picture.h"
 
 namespace kavanti {
@@ -10,14 +11,14 @@ constexpr int award = 100;
 
 /// The middle of the stage, where the lesson intro and the gift page stand.
 constexpr QRectF middleCard{460, 150, 1000, 640};
-constexpr QRectF bottomButton{710, 842, 500, 150};
+constexpr QRectF bottomButton{710, 842, 500, 140};
 
 } // namespace
 
 PictureLesson::PictureLesson(Item& parent, Shell& shell, PictureLessonLook look)
     : Screen(parent, shell, look.backdrop), look_(std::move(look)),
-      caption_(addNamed<Caption>("mcCaption", shell.course(), shell.lingo(), text(look_.invitation),
-                                 look_.namings)),
+      caption_(addNamed<NamingCaption>("mcCaption", shell.course(), shell.lingo(),
+                                       text(look_.invitation), look_.namings)),
       deactivation_(shell.deactivated.subscribe([this] { channel_.cut(); }))
 {
     // Over the drawing on every page.
@@ -38,6 +39,8 @@ void PictureLesson::addIntro(Action start)
     addPage({}, [this, start = std::move(start)](Visit& visit) {
         stop();
         caption_.hide();
+        if (drawing_)
+            drawing_->hide();
         Item& card = visit.add<Card>(middleCard).face();
         card.add<Picture>(QRectF(300, 40, 400, 340), "topics/" + look_.topic);
         const Word title = shell().course().word(look_.title);
@@ -66,32 +69,26 @@ void PictureLesson::addGift(Action back)
     addPage("gift", [this, back = std::move(back)](Visit& visit) {
         stop();
         caption_.hide();
-        Item& card = visit.add<Card>(middleCard).face();
-        card.add<Picture>(QRectF(330, 40, 340, 300), "noto/wrapped-gift");
-        card.add<Label>(QRectF(30, 350, 940, 90), TextStyle{.size = 56, .colour = palette::indigo},
-                        text("pictures.welldone").in(lingo().value_or(Language::English)));
-        card.add<Picture>(QRectF(330, 460, 110, 110), "noto/star");
+        if (drawing_)
+            drawing_->hide();
         shell().progress().award(award);
-        card.addNamed<Label>("txtAward", QRectF(450, 450, 300, 130),
-                             TextStyle{.size = 90, .colour = palette::laterite},
-                             "+" + QString::number(award));
-
-        auto& again =
-            visit.addNamed<PillButton>("btnRestart", QRectF(460, 842, 480, 150),
-                                       Sign{"undo", palette::laterite}, text("pictures.restart"));
-        auto& play = visit.addNamed<PillButton>("btnPlay", QRectF(980, 842, 480, 150),
-                                                Sign{"play", palette::palm}, text("pictures.play"));
-        detLang(again, lingo());
-        detLang(play, lingo());
-        // Neither stops the jingle: it plays on into what comes next.
-        onClick(again, [this] { gotoAndStop(1); });
-        leadTo(play, look_.game);
+        const GiftPage::Ways ways{.restart =
+                                      [this] {
+                                          shell().playClickMn();
+                                          gotoAndStop(1);
+                                      },
+                                  // Neither stops the jingle: it plays on into what comes next.
+                                  .play =
+                                      [this] {
+                                          shell().playClickMn();
+                                          shell().showScreen(look_.game);
+                                      }};
+        detLang(visit.add<GiftPage>(shell().course(), award, colourOf(look_.set), ways), lingo());
         if (back) {
             auto& button = visit.addNamed<RoundButton>("btnBack", Sign{"back", palette::palm},
-                                                       QPointF(margin + safeArea().left, 852));
+                                                       QPointF(safeArea().left + margin, 760));
             button.onTap(back);
         }
-
         say(builtin::gameEnd2);
     });
 }

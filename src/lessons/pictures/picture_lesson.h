@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/screen.h"
-#include "lessons/pictures/caption.h"
+#include "lessons/pictures/naming_caption.h"
 #include "sound/mixer.h"
 
 namespace kavanti {
@@ -9,6 +9,7 @@ namespace kavanti {
 /// What makes one picture lesson differ from the others in its frame.
 struct PictureLessonLook {
     QString backdrop;
+    Set set;
     QString topic;      ///< the picture on the lesson intro, as in pictures/topics/
     Sound title;        ///< spoken on the lesson intro, and written as its title
     QString homeNote;   ///< what leaving by the home button writes into the notes
@@ -37,7 +38,10 @@ protected:
     Channel& say(const Sound& sound);
     void cutSound() { channel_.cut(); }
 
-    Caption& caption() const { return caption_; }
+    NamingCaption& caption() const { return caption_; }
+
+    /// The drawing of the views, which the lesson intro and the gift page hide.
+    void setDrawing(Item& drawing) { drawing_ = &drawing; }
 
     /// The title of the views, in the top left corner.
     void addViewTitle(Visit& visit, const QString& name);
@@ -51,7 +55,8 @@ protected:
 private:
     PictureLessonLook look_;
     Channel channel_;
-    Caption& caption_;
+    Item* drawing_ = nullptr;
+    NamingCaption& caption_;
     Subscription deactivation_;
 };
 

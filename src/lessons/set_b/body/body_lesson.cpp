@@ -50,6 +50,7 @@ struct BodyLesson::Placed {
 BodyLesson::BodyLesson(Item& parent, Shell& shell)
     : PictureLesson(parent, shell,
                     {.backdrop = "cloth",
+                     .set = Set::B,
                      .topic = "body",
                      .title = "bodyparts/bodyparts.mp3",
                      .homeNote = "btnHomeBodyMenu",
@@ -72,7 +73,7 @@ BodyLesson::BodyLesson(Item& parent, Shell& shell)
           {head2Page, BodyView::Head, "mcBoy5", "2", "3", "head", "", "btnD6", ""}},
       swipes_(stage().pointer().swiped.subscribe([this](Swipe swipe) { onSwipe(swipe); }))
 {
-    figure_.hide();
+    setDrawing(figure_);
     addIntro([this] { gotoAndStop(headPage); });
     fillTo(headPage - 1);
     addStop(stops_[0]);
