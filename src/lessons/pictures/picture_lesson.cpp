@@ -34,9 +34,11 @@ PictureLesson::PictureLesson(Item& parent, Shell& shell, PictureLessonLook look)
     });
 }
 
-void PictureLesson::addIntro(Action start)
+void PictureLesson::addIntro(Action start, Action onEntry)
 {
-    addPage({}, [this, start = std::move(start)](Visit& visit) {
+    addPage({}, [this, start = std::move(start), onEntry = std::move(onEntry)](Visit& visit) {
+        if (onEntry)
+            onEntry();
         stop();
         caption_.hide();
         if (drawing_)
@@ -100,21 +102,18 @@ Channel& PictureLesson::say(const Sound& sound)
     return channel_;
 }
 
-void PictureLesson::addViewTitle(Visit& visit, const QString& name)
+void PictureLesson::enterView(Visit& visit, const QString& titleName)
 {
+    if (drawing_)
+        drawing_->show();
+    caption_.show();
     const Word title = shell().course().word(look_.title);
     const QRectF box(safeArea().left + margin + 10, topRow(), 640, 80);
-    visit.addNamed<Label>(name, box,
+    visit.addNamed<Label>(titleName, box,
                           TextStyle{.size = 48,
                                     .colour = palette::indigo,
                                     .alignment = Qt::AlignLeft | Qt::AlignVCenter},
                           title.meaning.in(lingo().value_or(Language::English)));
-}
-
-RoundButton& PictureLesson::addMoveButton(Visit& visit, const QString& name, const QString& glyph,
-                                          QPointF position, const QColor& ground)
-{
-    return visit.addNamed<RoundButton>(name, Sign{glyph, ground}, position);
 }
 
 } // namespace kavanti

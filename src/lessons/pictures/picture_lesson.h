@@ -27,8 +27,12 @@ public:
     PictureLesson(Item& parent, Shell& shell, PictureLessonLook look);
 
 protected:
-    /// The lesson intro, as page 1: `start` is what its start button does after the click.
-    void addIntro(Action start);
+    /// The lesson intro, as page 1: `start` is what its start button does after the click, and
+    /// `onEntry` what else happens on every arrival.
+    void addIntro(Action start, Action onEntry = {});
+
+    /// Shows the drawing, the caption and the title of the views, for one stay on a view.
+    void enterView(Visit& visit, const QString& titleName);
 
     /// Adds the gift page as the next page, labelled "gift". With `back`, the page has a back
     /// button that does it.
@@ -43,14 +47,7 @@ protected:
     /// The drawing of the views, which the lesson intro and the gift page hide.
     void setDrawing(Item& drawing) { drawing_ = &drawing; }
 
-    /// The title of the views, in the top left corner.
-    void addViewTitle(Visit& visit, const QString& name);
-
     std::optional<Language> lingo() const { return shell().lingo(); }
-
-    /// Stands by itself in the lower corner of a view: a round button with an arrow.
-    RoundButton& addMoveButton(Visit& visit, const QString& name, const QString& glyph,
-                               QPointF position, const QColor& ground);
 
 private:
     PictureLessonLook look_;

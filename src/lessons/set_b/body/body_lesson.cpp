@@ -108,12 +108,10 @@ void BodyLesson::enterStop(const Stop& stop, Visit& visit)
     this->stop();
     if (stop.page == headPage)
         found_.clear(); // a new way in from the lesson intro shows every marker again
-    figure_.show();
+    enterView(visit, "mcTitleBp2");
     figure_.setObjectName(stop.figure);
     figure_.showView(stop.view);
-    caption().show();
     caption().clear();
-    addViewTitle(visit, "mcTitleBp2");
     if (stop.view == BodyView::Head)
         figure_.mouth().gotoAndStop("static");
 
@@ -159,10 +157,11 @@ void BodyLesson::enterStop(const Stop& stop, Visit& visit)
 
     const auto move = [this](const QString& label) { gotoAndPlay(label); };
     if (!stop.upButton.isEmpty()) {
-        auto& up = addMoveButton(visit, stop.upButton, "up", upButton, palette::palm);
+        auto& up = visit.addNamed<RoundButton>(stop.upButton, Sign{"up", palette::palm}, upButton);
         up.onTap([move, &stop] { move(stop.up); });
     }
-    auto& down = addMoveButton(visit, stop.downButton, "down", downButton, palette::palm);
+    auto& down =
+        visit.addNamed<RoundButton>(stop.downButton, Sign{"down", palette::palm}, downButton);
     down.onTap([move, &stop] { move(stop.down); });
 
     visit.keep(Subscription(placed));
