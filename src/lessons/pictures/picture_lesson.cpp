@@ -1,8 +1,10 @@
 #include "lessons/pictures/picture_lesson.h"
 
+#include "kit/backdrop.h"
 #include "kit/card.h"
 #include "lessons/gift_page.h"
 #include "stage/picture.h"
+#include "stage/stage.h"
 
 namespace kavanti {
 namespace {
@@ -66,9 +68,9 @@ void PictureLesson::addIntro(Action start, Action onEntry)
     });
 }
 
-void PictureLesson::addGift(Action back)
+void PictureLesson::addGift(Gift gift)
 {
-    addPage("gift", [this, back = std::move(back)](Visit& visit) {
+    addPage(gift.label, [this, gift](Visit& visit) {
         stop();
         caption_.hide();
         if (drawing_)
@@ -86,12 +88,13 @@ void PictureLesson::addGift(Action back)
                                           shell().showScreen(look_.game);
                                       }};
         detLang(visit.add<GiftPage>(shell().course(), award, colourOf(look_.set), ways), lingo());
-        if (back) {
+        if (gift.back) {
             auto& button = visit.addNamed<RoundButton>("btnBack", Sign{"back", palette::palm},
                                                        QPointF(safeArea().left + margin, 760));
-            button.onTap(back);
+            button.onTap(gift.back);
         }
-        say(builtin::gameEnd2);
+        for (const Sound& sound : gift.sounds)
+            say(sound);
     });
 }
 
@@ -100,6 +103,13 @@ Channel& PictureLesson::say(const Sound& sound)
     channel_.cut();
     channel_ = shell().mixer().play(sound);
     return channel_;
+}
+
+void PictureLesson::addBorderOver(Item& drawing)
+{
+    const QRectF shown = stage().shownArea();
+    drawing.add<Border>(QPointF(shown.left(), shown.bottom() - Border::thickness), shown.width())
+        .setZValue(1);
 }
 
 void PictureLesson::enterView(Visit& visit, const QString& titleName)

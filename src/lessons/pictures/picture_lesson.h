@@ -34,9 +34,15 @@ protected:
     /// Shows the drawing, the caption and the title of the views, for one stay on a view.
     void enterView(Visit& visit, const QString& titleName);
 
-    /// Adds the gift page as the next page, labelled "gift". With `back`, the page has a back
-    /// button that does it.
-    void addGift(Action back = {});
+    struct Gift {
+        QString label = "gift";
+        Action back = {}; ///< what the page's back button does; with none, it has none
+        std::vector<Sound> sounds = {builtin::gameEnd2}; ///< started together, so none cuts another
+    };
+
+    /// Adds the gift page as the next page.
+    void addGift(Gift gift);
+    void addGift() { addGift(Gift()); }
 
     /// Cuts the channel's sound unless it has only just started, and plays `sound` on it.
     Channel& say(const Sound& sound);
@@ -46,6 +52,9 @@ protected:
 
     /// The drawing of the views, which the lesson intro and the gift page hide.
     void setDrawing(Item& drawing) { drawing_ = &drawing; }
+
+    /// Runs the border along the bottom over `drawing`, which fills the stage.
+    void addBorderOver(Item& drawing);
 
     std::optional<Language> lingo() const { return shell().lingo(); }
 

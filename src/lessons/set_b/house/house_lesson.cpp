@@ -1,6 +1,5 @@
 #include "lessons/set_b/house/house_lesson.h"
 
-#include "kit/backdrop.h"
 #include "stage/stage.h"
 #include "stage/tween.h"
 
@@ -40,13 +39,6 @@ HouseLesson::HouseLesson(Item& parent, Shell& shell)
 {
     Item& drawing = add<Item>();
     setDrawing(drawing);
-    // The rooms fill the stage; the border still runs along the bottom, over them.
-    const QRectF shown = stage().shownArea();
-    const auto addBorder = [&drawing, shown] {
-        drawing
-            .add<Border>(QPointF(shown.left(), shown.bottom() - Border::thickness), shown.width())
-            .setZValue(1);
-    };
     const auto make = [&drawing](const QString& picture, int page) {
         View view;
         view.scene = &drawing.add<SceneView>("house/" + picture);
@@ -59,7 +51,7 @@ HouseLesson::HouseLesson(Item& parent, Shell& shell)
     passage_ = make("passage", passagePage);
     for (const HouseRoom& room : houseRooms())
         rooms_[room.label] = make(room.label, room.page);
-    addBorder();
+    addBorderOver(drawing);
     views_ = {&front_, &parlour_, &passage_};
     for (auto& [label, room] : rooms_)
         views_.push_back(&room);
@@ -155,10 +147,11 @@ HouseLesson::HouseLesson(Item& parent, Shell& shell)
     }
 
     fillTo(giftPage - 1);
-    addGift([this] {
+    addGift({.back = [this] {
+        // Back into the house by its last room, not by the passage that led here.
         cutSound();
         gotoAndStop("bedroom");
-    });
+    }});
     gotoAndStop(1);
 }
 
