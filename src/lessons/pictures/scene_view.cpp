@@ -8,4 +8,15 @@ SceneView::SceneView(Item& parent, const QString& name)
     canvas_.addPart("art");
 }
 
+QVariant SceneView::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemVisibleHasChanged && !value.toBool()) {
+        for (Item* item : tree()) {
+            if (auto* part = dynamic_cast<DrawingPart*>(item))
+                part->release();
+        }
+    }
+    return Item::itemChange(change, value);
+}
+
 } // namespace kavanti

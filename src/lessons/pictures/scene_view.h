@@ -22,6 +22,10 @@ public:
     /// Zooms in on `point` of the drawing by `scale`; 1 is the view as drawn.
     void zoom(QPointF point, double scale) { transformAbout(canvas_, point, 0, scale, scale); }
 
+protected:
+    /// A hidden view keeps nothing drawn: a whole view is a large picture.
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
 private:
     Drawing drawing_;
     Canvas& canvas_;

@@ -21,9 +21,6 @@ constexpr Millis swingTime = 700ms;
 constexpr Millis walkTime = 600ms;
 constexpr double walkZoom = 1.6;
 
-/// Where the back buttons stand, and the passage's way to the gift page.
-constexpr double backRow = 850;
-
 } // namespace
 
 HouseLesson::HouseLesson(Item& parent, Shell& shell)
@@ -112,7 +109,7 @@ HouseLesson::HouseLesson(Item& parent, Shell& shell)
     auto& toGift = passage_.scene->addNamed<Button>(
         "btnBackPassage2", QRectF(0, 0, 170, RoundButton::diameter),
         CardStyle{.face = palette::gold, .lip = palette::gold.darker(150), .radius = 40});
-    toGift.setPos(safeArea().right - toGift.width() - margin, backRow);
+    toGift.setPos(safeArea().right - toGift.width() - margin, buttonRow());
     toGift.face().add<Picture>(QRectF(25, 10, 120, 110), "noto/wrapped-gift");
     toGift.onTap([this] {
         if (page() == passagePage)
@@ -202,7 +199,7 @@ void HouseLesson::addDoor(View& view, const QString& door)
 void HouseLesson::addBackButton(View& view, const QString& name, const QString& to)
 {
     auto& back = view.scene->addNamed<RoundButton>(name, Sign{"back", palette::palm},
-                                                   QPointF(safeArea().left + margin, backRow));
+                                                   QPointF(safeArea().left + margin, buttonRow()));
     back.onTap([this, &view, to] {
         if (page() != view.page)
             return;

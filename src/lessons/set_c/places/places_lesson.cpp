@@ -95,7 +95,7 @@ PlacesLesson::PlacesLesson(Item& parent, Shell& shell)
         x_ = start;
         land_.setX(x_);
 
-        const double row = stage().safeArea().bottom - RoundButton::diameter - margin - 80;
+        const double row = buttonRow();
         auto& back = visit.addNamed<RoundButton>("btnEnvtR", Sign{"back", palette::laterite},
                                                  QPointF(safeArea().left + margin, row));
         auto& on = visit.addNamed<RoundButton>(
