@@ -39,9 +39,9 @@ LessonIntro::LessonIntro(Item& parent, const Course& course, const Phrase& title
                 .onTap([choose, n] { choose(n, std::nullopt); });
             continue;
         }
-        auto& autoPlay =
-            face.addNamed<PillButton>("mcAutoPlay" + QString::number(n), pill,
-                                      Sign{"listen", palette::palm}, course.text("lesson.autoPlay"));
+        auto& autoPlay = face.addNamed<PillButton>("mcAutoPlay" + QString::number(n), pill,
+                                                   Sign{"listen", palette::palm},
+                                                   course.text("lesson.autoPlay"));
         auto& readMyself = face.addNamed<PillButton>(
             "mcReadMyself" + QString::number(n), pill.translated(0, 150),
             Sign{"book", palette::laterite}, course.text("lesson.readMyself"));
