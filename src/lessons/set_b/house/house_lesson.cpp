@@ -3,8 +3,6 @@
 #include "stage/stage.h"
 #include "stage/tween.h"
 
-#include <numbers>
-
 namespace kavanti {
 namespace {
 
@@ -22,7 +20,6 @@ const Sound doorSound = "items/door.mp3";
 constexpr Millis swingTime = 700ms;
 constexpr Millis walkTime = 600ms;
 constexpr double walkZoom = 1.6;
-constexpr Millis popTime = 450ms;
 
 } // namespace
 
@@ -159,9 +156,8 @@ void HouseLesson::show(View& shown, Visit& visit)
 {
     doorEnd_.cancel();
     doorSwing_.cancel();
-    pop_.cancel();
-    if (popped_)
-        popped_->hide();
+    for (View* view : views_)
+        view->scene->land();
     for (View* view : views_) {
         view->scene->setVisible(view == &shown);
         view->scene->zoom({}, 1);
@@ -179,26 +175,21 @@ void HouseLesson::addThings(View& view, const std::vector<HouseThing>& things, b
             marker.setZValue(1);
             view.hints[hint] = &marker;
         }
-        const auto onTap = [this, &view, &thing](Item* picture) {
-            if (page() != view.page)
-                return; // a door is opening
-            for (const QString& hint : thing.hints)
-                view.hints.at(hint)->hide();
-            caption().name(thing.naming.label);
-            say(thing.naming.sound);
-            if (picture)
-                pop(*picture);
-        };
         for (const QString& button : thing.buttons) {
-            // The thing itself, drawn again over the room, so that it can jump when it is found.
-            const QString id = "pic" + button.mid(3);
-            Item* picture = view.scene->drawing().has(id) ? &view.scene->addPart(id) : nullptr;
-            if (picture)
-                picture->hide();
-            view.scene->addSpot(button, button, [onTap, picture] { onTap(picture); });
+            const Action onTap = [this, &view, &thing, button] {
+                if (page() != view.page)
+                    return; // a door is opening
+                for (const QString& hint : thing.hints)
+                    view.hints.at(hint)->hide();
+                caption().name(thing.naming.label);
+                say(thing.naming.sound);
+                // The drawing of "btnTvParlour" is "picTvParlour".
+                view.scene->jump("pic" + button.mid(3));
+            };
+            view.scene->addSpot(button, button, onTap);
             if (hintsTakeTaps) {
                 for (const QString& hint : thing.hints)
-                    view.hints.at(hint)->onTap([onTap, picture] { onTap(picture); });
+                    view.hints.at(hint)->onTap(onTap);
             }
         }
     }
@@ -266,19 +257,6 @@ void HouseLesson::swing(View& view, const QString& door, const QString& animatio
                              view.scene->zoom(doorway, 1 + (walkZoom - 1) * walk);
                          });
     gotoAndPlay(animation);
-}
-
-void HouseLesson::pop(Item& picture)
-{
-    if (popped_)
-        popped_->hide();
-    popped_ = &picture;
-    picture.show();
-    pop_ = animate(stage().clock(), {.to = 1, .duration = popTime}, [&picture](double done) {
-        const double grow = 1 + 0.12 * std::sin(std::numbers::pi * done);
-        transformAbout(picture, picture.boundingRect().center(), 0, grow, grow);
-        picture.setVisible(done < 1);
-    });
 }
 
 void HouseLesson::resetHints()

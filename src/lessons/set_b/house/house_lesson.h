@@ -35,8 +35,6 @@ private:
     void knock(View& view, const QString& door, const QString& hint, const QString& animation);
     void swing(View& view, const QString& door, const QString& animation);
 
-    /// A found thing jumps.
-    void pop(Item& picture);
     void resetHints();
 
     View front_;
@@ -46,8 +44,6 @@ private:
     std::vector<View*> views_;
     Subscription doorEnd_;
     Subscription doorSwing_;
-    Subscription pop_;
-    Item* popped_ = nullptr;
 };
 
 } // namespace kavanti

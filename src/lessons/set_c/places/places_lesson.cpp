@@ -79,19 +79,21 @@ PlacesLesson::PlacesLesson(Item& parent, Shell& shell)
     view.setX(-drawingOffset);
     addBorderOver(drawing);
     for (const auto& [button, place] : places) {
-        view.addSpot(button, button, [this, label = QString(place)] {
+        view.addSpot(button, button, [this, &view, name = QString(button), label = QString(place)] {
             say(soundOf(label));
             caption().name(label);
+            view.jump("pic" + name.mid(3));
         });
     }
 
     addIntro([this] { gotoAndStop(landscapePage); });
     fillTo(landscapePage - 1);
-    addPage({}, [this](Visit& visit) {
+    addPage({}, [this, &view](Visit& visit) {
         stop();
         enterView(visit, "mcTitlePla2");
         caption().clear();
         glide_.cancel();
+        view.land();
         x_ = start;
         land_.setX(x_);
 
