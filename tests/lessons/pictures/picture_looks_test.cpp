@@ -33,7 +33,7 @@ protected:
                      {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()})
                     EXPECT_EQ(stage.pointer().targetAt(corner), item) << name;
             } else if (name.startsWith("btn") && stage.shownArea().contains(box)) {
-                // A place to tap in a drawing: most of it takes the tap itself.
+                // A place to tap in a drawing takes the tap itself nearly everywhere.
                 int reached = 0;
                 constexpr int grid = 6;
                 for (int row = 0; row < grid; ++row) {
@@ -43,7 +43,13 @@ protected:
                         reached += stage.pointer().targetAt(point) == item ? 1 : 0;
                     }
                 }
-                EXPECT_GE(reached, grid * grid / 2) << name << " is hidden by something else";
+                EXPECT_GE(reached, grid * grid * 9 / 10) << name << " is hidden by something else";
+                // The caption lets taps through, but it would hide what lay under it.
+                if (app->shows("mcCaption")) {
+                    const QRectF under = box & Play::box("mcCaption");
+                    EXPECT_LT(under.width() * under.height(), box.width() * box.height() / 10)
+                        << name << " lies under the caption";
+                }
             }
         }
     }
@@ -63,16 +69,26 @@ TEST_P(PictureLooks, NothingIsClippedHiddenOrOutOfReach)
     app->tap("mnLesson");
     app->wait(3s);
 
+    // Each view with each of its groups open.
+    const auto openGroups = [this](const QStringList& openers) {
+        for (const QString& opener : openers) {
+            app->tap(opener);
+            inspect();
+        }
+    };
     see("mnLesB2");
     see("btnStart");
-    app->tap("btnMouth");
-    inspect();
-    for (const QString button : {"btnD1", "btnD2", "btnU4", "btnU5"})
-        see(button);
-    app->tap("btnD6");
-    app->wait(2s);
-    app->tap("btnD2");
-    app->wait(2s);
+    openGroups({"btnNeck", "btnMouth"});
+    see("btnD1");
+    openGroups({"btnHandL", "btnStomach"});
+    see("btnD2");
+    openGroups({"btnLegL"});
+    see("btnU4");
+    openGroups({"btnHandR4", "btnStomach4"});
+    see("btnU5");
+    openGroups({"btnNeck3", "btnMouth2"});
+    see("btnD6");
+    see("btnD2");
     see("btnD4");
     app->tap("btnHome");
 
