@@ -1,10 +1,11 @@
+#include "lessons/set_b/body/body_lesson.h"
 #include "lessons/sets.h"
 
 namespace kavanti {
 
 Activities pictureLessons()
 {
-    return {};
+    return {{"lesBp", makeActivity<BodyLesson>()}};
 }
 
 } // namespace kavanti

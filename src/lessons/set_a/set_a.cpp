@@ -1,10 +1,16 @@
+#include "lessons/lesson_screen.h"
+#include "lessons/set_a/set_a_lessons.h"
 #include "lessons/sets.h"
 
 namespace kavanti {
 
 Activities setALessons()
 {
-    return {};
+    return {
+        {"lesAlp", makeLesson(alphabetLesson)},
+        {"lesTon", makeLesson(tonesLesson)},
+        {"lesSenA", makeLesson(firstSentencesLesson)},
+    };
 }
 
 } // namespace kavanti
