@@ -30,7 +30,7 @@ Layout layoutFor(Axis axis, std::size_t count)
         constexpr QSizeF tile(380, 170);
         constexpr double gap = 50;
         const double row = static_cast<double>(count) * (tile.width() + gap) - gap;
-        layout.question = QRectF(500, 120, 920, 580);
+        layout.question = QRectF(420, 120, 1080, 590);
         for (std::size_t i = 0; i < count; ++i)
             layout.tiles.emplace_back(
                 QPointF(960 - row / 2 + static_cast<double>(i) * (tile.width() + gap), 730), tile);

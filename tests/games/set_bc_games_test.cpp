@@ -17,9 +17,10 @@ struct Game {
 };
 
 const std::vector<Game> games{
-    {"item", Kind::Drag, 25, "B2_Complete", 10}, {"fam", Kind::Drag, 12, "C0_Complete", 11},
-    {"ani", Kind::Drag, 31, "C1_Complete", 12},  {"pro", Kind::Drag, 12, "C2_Complete", 13},
-    {"pla", Kind::Drag, 12, "C3_Complete", 14},  {"dir", Kind::Tap, 8, "C4_Complete", 15},
+    {"bp", Kind::Tap, 28, "B1_Complete", 9},    {"item", Kind::Drag, 25, "B2_Complete", 10},
+    {"fam", Kind::Drag, 12, "C0_Complete", 11}, {"ani", Kind::Drag, 31, "C1_Complete", 12},
+    {"pro", Kind::Drag, 12, "C2_Complete", 13}, {"pla", Kind::Drag, 12, "C3_Complete", 14},
+    {"dir", Kind::Tap, 8, "C4_Complete", 15},
 };
 
 std::vector<GameDefinition> definitions()
@@ -79,12 +80,46 @@ TEST_F(SetBCGames, APerfectRunWritesTheKeyPaysAndLeadsToItsLegend)
     }
 }
 
+TEST_F(SetBCGames, TheBodyIsMarkedAfreshInEveryScene)
+{
+    openGame("bp");
+    const auto marks = [this] {
+        std::set<QString> shown;
+        for (const Sight& sight : app->look()) {
+            if (sight.name.startsWith("hint") || sight.name.startsWith("arr") ||
+                (sight.name.startsWith("btn") && sight.name != "btnHome" &&
+                 sight.name != "btnNext"))
+                shown.insert(sight.name);
+        }
+        return shown;
+    };
+    app->tap("btnNext");
+    const std::set<QString> missed = marks();
+    ASSERT_FALSE(missed.empty());
+    app->tap("tlB");
+    EXPECT_EQ(marks(), missed);
+
+    // What the miss left marked is gone from the next scene, which marks its own part alone.
+    app->tap("btnNext");
+    const std::set<QString> asked = marks();
+    ASSERT_FALSE(asked.empty());
+    for (const QString& mark : asked)
+        EXPECT_FALSE(missed.contains(mark)) << mark.toStdString();
+    heard();
+    app->tap("tlA");
+    EXPECT_TRUE(marks().empty());
+    // The start page's prompt may still be playing; the word cuts it.
+    const QStringList sounds = heard();
+    EXPECT_TRUE(sounds.value(sounds.size() - 1).startsWith("bodyparts/"));
+    EXPECT_FALSE(sounds.contains("MatchSound"));
+}
+
 TEST_F(SetBCGames, GradesChangeAtTheEdgesOfEachGamesBands)
 {
     // The last score of "nice try" and of "good", and the last short of perfect.
     const std::map<QString, std::array<int, 3>> edges{
-        {"item", {10, 20, 24}}, {"fam", {4, 9, 11}}, {"ani", {10, 20, 30}},
-        {"pro", {4, 9, 11}},    {"pla", {4, 9, 11}}, {"dir", {3, 5, 7}},
+        {"bp", {10, 20, 27}}, {"item", {10, 20, 24}}, {"fam", {4, 9, 11}}, {"ani", {10, 20, 30}},
+        {"pro", {4, 9, 11}},  {"pla", {4, 9, 11}},    {"dir", {3, 5, 7}},
     };
     for (const GameDefinition& game : definitions()) {
         SCOPED_TRACE(game.screen.toStdString());
@@ -107,7 +142,7 @@ TEST_F(SetBCGames, EveryPictureTileHasItsPicture)
     const QDir assets = findAssets();
     const Course course(assets);
     for (const GameDefinition& game : definitions()) {
-        if (game.screen == "dir")
+        if (game.screen == "dir" || game.screen == "bp")
             continue;
         for (const GameScene& scene : game.scenes) {
             for (const Sound& word : QList<Sound>{scene.question} +
@@ -124,6 +159,15 @@ TEST_F(SetBCGames, NoWrongTileIsAlsoRight)
     // Words of which one may be taken for the other, so they never share a scene.
     const auto word = [](const char* name) { return QString(name) + ".mp3"; };
     const std::vector<std::pair<QString, QString>> akin{
+        {word("bodyparts/leg"), word("bodyparts/feet")},
+        {word("bodyparts/hand"), word("bodyparts/arm")},
+        {word("bodyparts/hand"), word("bodyparts/finger")},
+        {word("bodyparts/hand"), word("bodyparts/wrist")},
+        {word("bodyparts/mouth"), word("bodyparts/lips")},
+        {word("bodyparts/mouth"), word("bodyparts/tooth")},
+        {word("bodyparts/mouth"), word("bodyparts/tongue")},
+        {word("bodyparts/head"), word("bodyparts/hair")},
+        {word("bodyparts/stomach"), word("bodyparts/navel")},
         {word("family/male"), word("family/husband")},
         {word("family/male"), word("family/father")},
         {word("family/husband"), word("family/father")},

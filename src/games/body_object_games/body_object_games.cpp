@@ -6,7 +6,7 @@ namespace kavanti {
 
 Activities bodyObjectGames()
 {
-    return gamesOf({householdGame()});
+    return gamesOf({bodyPartGame(), householdGame()});
 }
 
 } // namespace kavanti
