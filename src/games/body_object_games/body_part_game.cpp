@@ -156,6 +156,7 @@ GameDefinition bodyPartGame()
         .grades = {.goodFrom = 11, .veryGoodFrom = 21},
         .scenes = scenes,
         .cells = {.prefix = "bp"},
+        .face = TileFace::Letter,
         .instruction = "game.tap.body",
         .title = "topic.body",
         .backdrop = "compound",
