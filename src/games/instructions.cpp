@@ -51,7 +51,7 @@ Instructions::Instructions(Item& parent, const Course& course, const GameDefinit
 
 DragDemo::DragDemo(Item& parent, const Course& course, const GameDefinition& game)
     : Item(parent), tile_(add<Card>(QRectF(0, 0, tileSide, tileSide), CardStyle{.radius = 28})),
-      hand_(add<Picture>(QRectF(0, 0, 130, 130), "noto/backhand-index-pointing-up"))
+      hand_(add<Picture>(QRectF(0, 0, 130, 130), "games/hand"))
 {
     const QRectF box = Instructions::demoBox;
     const QRectF target(box.right() - 90 - 230, box.top() + 50, 230, 230);

@@ -1,5 +1,6 @@
 #include "games/tile_face.h"
 
+#include "kit/multilingual.h"
 #include "kit/palette.h"
 #include "stage/label.h"
 #include "stage/picture.h"
@@ -22,10 +23,14 @@ void addFace(Item& parent, const QRectF& box, const Course& course, const Sound&
     const TextStyle style{.size = size, .colour = palette::indigo};
     switch (face) {
     case TileFace::Letter:
+    case TileFace::Word:
         parent.add<Label>(box, style, course.word(word).yoruba);
         break;
     case TileFace::Numeral:
         parent.add<Label>(box, style, course.text("numeral." + stemOf(word)).in(Language::English));
+        break;
+    case TileFace::Meaning:
+        parent.add<Multilingual>(box, style, course.word(word).meaning);
         break;
     case TileFace::Picture: {
         const QString picture = course.word(word).picture;

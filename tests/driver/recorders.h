@@ -10,13 +10,21 @@ namespace kavanti {
 /// The world outside the app: it does nothing but tell what the app asked of it.
 class Recorders : public Device, public Network, public Links, public Push {
 public:
-    Recorders(const QDir& data, QSize screen) : data_(data), screen_(screen) {}
+    Recorders(const QDir& data, QSize screen) : data_(data), screen_(screen)
+    {
+        sheets_ = sharing_.sheetAsked.subscribe([this](const SheetShare& share) {
+            happened.notify({{"share", share.title},
+                             {"message", share.message},
+                             {"picture", share.pictureName}});
+        });
+    }
 
     Platform platform() { return {*this, *this, *this, sharing_, *this}; }
 
     QString languageCode() const override { return "en"; }
     QSize screenSize() const override { return screen_; }
     QDir dataFolder() const override { return data_; }
+    QDir picturesFolder() const override { return data_.filePath("pictures"); }
     void quit() override { happened.notify({{"quit", true}}); }
 
     Subscription probe(const QUrl&, Report report) override
@@ -50,6 +58,7 @@ private:
     QSize screen_;
     Notice<bool> probes_;
     BrowserSharing sharing_{*this};
+    Subscription sheets_;
 };
 
 } // namespace kavanti

@@ -5,6 +5,15 @@ namespace {
 
 enum class Move { Right, Wrong, Wait };
 
+/// The button of the game menu that opens a game.
+QString menuButtonOf(const QString& label)
+{
+    static const std::map<QString, QString> buttons{
+        {"alp", "mnGamA1"},  {"wd1", "mnGamA2"},  {"wd2", "mnGamA3"},  {"num1", "mnGamB1"},
+        {"num2", "mnGamB2"}, {"num3", "mnGamB3"}, {"num4", "mnGamB4"}, {"num5", "mnGamB5"}};
+    return buttons.at(label);
+}
+
 /// A child who opens a game from the game menu and plays it by dragging tiles.
 class GameRun : public Play {
 protected:
@@ -13,8 +22,7 @@ protected:
         startAtMenu();
         app->tap("mnGame");
         app->wait(3s);
-        app->app().document.showScreen(label);
-        app->wait(100ms);
+        app->tap(menuButtonOf(label));
         ASSERT_EQ(app->screen(), label);
         heard();
     }
@@ -24,6 +32,7 @@ protected:
     {
         app->tap("btnNext");
         app->wait(1200ms);
+        expectTilesApart();
         if (move == Move::Right)
             app->drag("tlA", "tar");
         else if (move == Move::Wrong)
@@ -43,6 +52,20 @@ protected:
         ASSERT_EQ(app->page(), "end");
     }
 
+    /// No two tiles of a scene look alike, so no wrong tile is also right; and none touches the
+    /// box before it is dragged, so only the tile let go can answer.
+    void expectTilesApart()
+    {
+        QStringList faces;
+        for (const QString tile : {"tlA", "tlB", "tlC"}) {
+            const Sight sight = app->look(tile);
+            faces << sight.picture.value_or(sight.text.value_or(""));
+            EXPECT_FALSE(sight.box.intersects(box("tar"))) << tile.toStdString();
+        }
+        faces.removeDuplicates();
+        EXPECT_EQ(faces.size(), 3) << faces.join(", ").toStdString();
+    }
+
     QString user(const QString& key) { return record("anduserdetails")[key].toString(); }
 };
 
@@ -54,15 +77,25 @@ TEST_F(GameRun, APerfectRunWritesTheKeyPaysAndLeadsToItsLegend)
         QString key;
         QString gift;
     };
-    for (const Case& game : {Case{"alp", 25, "A0_Complete", "mcGift1"}}) {
+    int total = 0;
+    for (const Case& game :
+         {Case{"alp", 25, "A0_Complete", "mcGift1"}, Case{"wd1", 20, "A1_Complete", "mcGift2"},
+          Case{"wd2", 20, "A2_Complete", "mcGift3"}, Case{"num1", 10, "B0a_Complete", "mcGift4"},
+          Case{"num2", 10, "B0b_Complete", "mcGift5"}, Case{"num3", 10, "B0c_Complete", "mcGift6"},
+          Case{"num4", 10, "B0d_Complete", "mcGift7"},
+          Case{"num5", 10, "B0e_Complete", "mcGift8"}}) {
         SCOPED_TRACE(game.screen.toStdString());
+        total += 1000;
         openGame(game.screen);
         playRun(game.scenes, game.scenes);
         EXPECT_EQ(page("mcPerf"), "excellent");
         EXPECT_EQ(text("txtAward"), "+1000");
         EXPECT_EQ(user(game.key), "true");
-        EXPECT_EQ(user("userPoints"), "1000");
+        EXPECT_EQ(user("userPoints"), QString::number(total));
         EXPECT_FALSE(app->shows("mcRes"));
+        // The legend won comes into view, ready to share.
+        app->wait(3s);
+        EXPECT_TRUE(app->shows(QString(game.gift).replace("mcGift", "btnShrGal") + "b"));
 
         heard();
         app->tap(game.gift);
@@ -77,25 +110,55 @@ TEST_F(GameRun, GradesChangeAtTheEdgesOfTheirBands)
     struct Case {
         int right;
         QString grade;
-        QString award;
     };
-    openGame("alp");
-    int total = 0;
-    for (const Case& edge :
-         {Case{0, "ohoh", "+0"}, Case{1, "nicetry", "+100"}, Case{10, "nicetry", "+100"},
-          Case{11, "good", "+200"}, Case{20, "good", "+200"}, Case{21, "verygood", "+300"},
-          Case{24, "verygood", "+300"}}) {
-        SCOPED_TRACE(edge.right);
-        playRun(25, edge.right);
-        EXPECT_EQ(page("mcPerf"), edge.grade);
-        EXPECT_EQ(text("txtAward"), edge.award);
-        total += edge.award.toInt();
-        EXPECT_EQ(user("userPoints"), QString::number(total));
-        EXPECT_EQ(page("ch"), edge.right == 0 ? "sad" : "joy");
-        EXPECT_TRUE(app->shows("mcRes"));
-        EXPECT_FALSE(app->shows("mcGift1"));
-        EXPECT_FALSE(record("anduserdetails").contains("A0_Complete"));
-        app->tap("btnRestart");
+    struct Game {
+        QString screen;
+        QString lesson;
+        int scenes;
+        std::vector<Case> edges;
+    };
+    for (const Game& game :
+         {Game{"alp",
+               "lesAlp",
+               25,
+               {{0, "ohoh"},
+                {1, "nicetry"},
+                {10, "nicetry"},
+                {11, "good"},
+                {20, "good"},
+                {21, "verygood"},
+                {24, "verygood"}}},
+          Game{"wd1",
+               "lesTon",
+               20,
+               {{9, "nicetry"}, {10, "good"}, {15, "good"}, {16, "verygood"}, {19, "verygood"}}},
+          Game{"num3",
+               "lesNum",
+               10,
+               {{4, "nicetry"}, {5, "good"}, {7, "good"}, {8, "verygood"}, {9, "verygood"}}}}) {
+        openGame(game.screen);
+        const std::map<QString, int> awards{
+            {"ohoh", 0}, {"nicetry", 100}, {"good", 200}, {"verygood", 300}};
+        int total = user("userPoints").toInt();
+        for (const Case& edge : game.edges) {
+            SCOPED_TRACE(QString("%1 %2").arg(game.screen).arg(edge.right).toStdString());
+            playRun(game.scenes, edge.right);
+            EXPECT_EQ(page("mcPerf"), edge.grade);
+            EXPECT_EQ(text("txtAward"), "+" + QString::number(awards.at(edge.grade)));
+            total += awards.at(edge.grade);
+            EXPECT_EQ(user("userPoints"), QString::number(total));
+            EXPECT_EQ(page("ch"), edge.right == 0 ? "sad" : "joy");
+            EXPECT_TRUE(app->shows("mcRes"));
+            EXPECT_THAT(shownOf({"mcGift1", "mcGift2", "mcGift6"}), testing::IsEmpty());
+            app->tap("btnRestart");
+        }
+        for (const QString& key : record("anduserdetails").keys())
+            EXPECT_FALSE(key.endsWith("_Complete")) << key.toStdString();
+
+        // And from the end page, back to the lesson of the game's topic.
+        playRun(game.scenes, 1);
+        app->tap("btnLearn");
+        EXPECT_EQ(app->screen(), game.lesson);
     }
 }
 
@@ -207,6 +270,51 @@ TEST_F(GameRun, EveryRunAsksEverySceneOnceInANewOrder)
         second << app->page();
     }
     EXPECT_NE(first, second);
+}
+
+TEST_F(GameRun, EachSceneMarksItsOwnCellWhateverItsTurn)
+{
+    struct Case {
+        QString screen;
+        int scenes;
+        Sound asked;
+        QString cell;
+    };
+    for (const Case& game :
+         {Case{"alp", 25, "letter/gb.mp3", "alpgb"}, Case{"num2", 10, "numbers/eleven.mp3", "num1"},
+          Case{"wd2", 20, "objects/headtie.mp3", "wd16"}}) {
+        SCOPED_TRACE(game.screen.toStdString());
+        openGame(game.screen);
+        for (int scene = 0; scene < game.scenes; ++scene) {
+            app->tap("btnNext");
+            const QStringList opened = heard();
+            ASSERT_THAT(opened, testing::ElementsAre("corkPop2", testing::_));
+            app->wait(300ms);
+            app->tap("btnRepeat");
+            // Later than its first moment, a repeat starts the question again.
+            EXPECT_THAT(heard(), testing::ElementsAre("stopped " + opened[1], opened[1]));
+            const bool asked = opened[1] == game.asked;
+            app->drag(asked ? "tlA" : "tlC", "tar");
+            heard();
+        }
+        app->tap("btnNext");
+        EXPECT_EQ(page(game.cell), "right");
+        EXPECT_EQ(page("mcPerf"), "nicetry");
+    }
+}
+
+TEST_F(GameRun, TheLastGameWonUnlocksTheFinalLegendsOnTheWayHome)
+{
+    for (const QString key : {"A1", "A2", "B0a", "B0b", "B0c", "B0d", "B0e", "B1", "B2", "C0", "C1",
+                              "C2", "C3", "C4", "D0", "D1", "D2", "D3"})
+        store("anduserdetails." + key + "_Complete=true");
+    openGame("alp");
+    playRun(25, 25);
+    EXPECT_FALSE(record("anduserdetails").contains("setAllComplete"));
+    taps({"btnHome", "btnHomeGame"});
+    EXPECT_EQ(app->screen(), "menu");
+    EXPECT_EQ(user("setAComplete"), "true");
+    EXPECT_EQ(user("setAllComplete"), "true");
 }
 
 } // namespace

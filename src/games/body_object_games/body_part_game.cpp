@@ -156,7 +156,7 @@ GameDefinition bodyPartGame()
         .grades = {.goodFrom = 11, .veryGoodFrom = 21},
         .scenes = scenes,
         .cells = {.prefix = "bp"},
-        .face = TileFace::Letter,
+        .face = TileFace::Word,
         .instruction = "game.tap.body",
         .title = "topic.body",
         .backdrop = "compound",

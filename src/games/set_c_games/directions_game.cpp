@@ -72,7 +72,7 @@ GameDefinition directionsGame()
         .grades = {.goodFrom = 4, .veryGoodFrom = 6},
         .scenes = scenes,
         .cells = {.prefix = "dir"},
-        .face = TileFace::Letter,
+        .face = TileFace::Word,
         .instruction = "game.tap.direction",
         .title = "topic.directions",
         .backdrop = "village",
