@@ -31,8 +31,10 @@ public:
         const double inset = side * 0.12;
         // A meaning may take two lines, so it keeps little room above and below.
         const bool wide = isLong(face);
-        const QMarginsF margins =
-            wide ? QMarginsF(14, 4, 14, 4) : QMarginsF(inset, inset, inset, inset);
+        // A word keeps to one line, and so has the most room across.
+        const QMarginsF margins = face == TileFace::Word ? QMarginsF(6, 2, 6, 2)
+                                  : wide                 ? QMarginsF(14, 4, 14, 4)
+                                                         : QMarginsF(inset, inset, inset, inset);
         const int size = wide ? meaningSize : static_cast<int>(std::max(40.0, side * 0.42));
         addFace(card.face(), card.face().boundingRect() - margins, course, word, face, size);
 
