@@ -56,10 +56,9 @@ void DrawingPart::draw(QPainter& painter)
     const double own = scaleOf(sceneTransform());
     if (qFuzzyIsNull(own))
         return;
-    // Drawn at the scale of what holds the part, so that a part that turns or squeezes by
-    // itself isn't drawn anew for every frame.
-    const double perUnit = scaleOf(toWindow) / own * scaleOf(parentItem()->sceneTransform()) *
-                           painter.device()->devicePixelRatio();
+    // Drawn for the window alone, so that a part that turns, squeezes or zooms isn't drawn anew
+    // for every frame.
+    const double perUnit = scaleOf(toWindow) / own * painter.device()->devicePixelRatio();
     const QRectF room = boundingRect().adjusted(-strokeRoom, -strokeRoom, strokeRoom, strokeRoom);
     const QSize size = (room.size() * perUnit).toSize();
     if (pixmap_.size() != size) {

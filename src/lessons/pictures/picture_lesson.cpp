@@ -1,7 +1,10 @@
 #include "lessons/pictures/picture_lesson.h"
 
+#include "kit/backdrop.h"
 #include "kit/card.h"
+#include "lessons/gift_page.h"
 #include "stage/picture.h"
+#include "stage/stage.h"
 
 namespace kavanti {
 namespace {
@@ -10,14 +13,14 @@ constexpr int award = 100;
 
 /// The middle of the stage, where the lesson intro and the gift page stand.
 constexpr QRectF middleCard{460, 150, 1000, 640};
-constexpr QRectF bottomButton{710, 842, 500, 150};
+constexpr QRectF bottomButton{710, 842, 500, 140};
 
 } // namespace
 
 PictureLesson::PictureLesson(Item& parent, Shell& shell, PictureLessonLook look)
     : Screen(parent, shell, look.backdrop), look_(std::move(look)),
-      caption_(addNamed<Caption>("mcCaption", shell.course(), shell.lingo(), text(look_.invitation),
-                                 look_.namings)),
+      caption_(addNamed<NamingCaption>("mcCaption", shell.course(), shell.lingo(),
+                                       text(look_.invitation), look_.namings)),
       deactivation_(shell.deactivated.subscribe([this] { channel_.cut(); }))
 {
     // Over the drawing on every page.
@@ -33,11 +36,15 @@ PictureLesson::PictureLesson(Item& parent, Shell& shell, PictureLessonLook look)
     });
 }
 
-void PictureLesson::addIntro(Action start)
+void PictureLesson::addIntro(Action start, Action onEntry)
 {
-    addPage({}, [this, start = std::move(start)](Visit& visit) {
+    addPage({}, [this, start = std::move(start), onEntry = std::move(onEntry)](Visit& visit) {
+        if (onEntry)
+            onEntry();
         stop();
         caption_.hide();
+        if (drawing_)
+            drawing_->hide();
         Item& card = visit.add<Card>(middleCard).face();
         card.add<Picture>(QRectF(300, 40, 400, 340), "topics/" + look_.topic);
         const Word title = shell().course().word(look_.title);
@@ -61,38 +68,33 @@ void PictureLesson::addIntro(Action start)
     });
 }
 
-void PictureLesson::addGift(Action back)
+void PictureLesson::addGift(Gift gift)
 {
-    addPage("gift", [this, back = std::move(back)](Visit& visit) {
+    addPage(gift.label, [this, gift](Visit& visit) {
         stop();
         caption_.hide();
-        Item& card = visit.add<Card>(middleCard).face();
-        card.add<Picture>(QRectF(330, 40, 340, 300), "noto/wrapped-gift");
-        card.add<Label>(QRectF(30, 350, 940, 90), TextStyle{.size = 56, .colour = palette::indigo},
-                        text("pictures.welldone").in(lingo().value_or(Language::English)));
-        card.add<Picture>(QRectF(330, 460, 110, 110), "noto/star");
+        if (drawing_)
+            drawing_->hide();
         shell().progress().award(award);
-        card.addNamed<Label>("txtAward", QRectF(450, 450, 300, 130),
-                             TextStyle{.size = 90, .colour = palette::laterite},
-                             "+" + QString::number(award));
-
-        auto& again =
-            visit.addNamed<PillButton>("btnRestart", QRectF(460, 842, 480, 150),
-                                       Sign{"undo", palette::laterite}, text("pictures.restart"));
-        auto& play = visit.addNamed<PillButton>("btnPlay", QRectF(980, 842, 480, 150),
-                                                Sign{"play", palette::palm}, text("pictures.play"));
-        detLang(again, lingo());
-        detLang(play, lingo());
-        // Neither stops the jingle: it plays on into what comes next.
-        onClick(again, [this] { gotoAndStop(1); });
-        leadTo(play, look_.game);
-        if (back) {
+        const GiftPage::Ways ways{.restart =
+                                      [this] {
+                                          shell().playClickMn();
+                                          gotoAndStop(1);
+                                      },
+                                  // Neither stops the jingle: it plays on into what comes next.
+                                  .play =
+                                      [this] {
+                                          shell().playClickMn();
+                                          shell().showScreen(look_.game);
+                                      }};
+        detLang(visit.add<GiftPage>(shell().course(), award, colourOf(look_.set), ways), lingo());
+        if (gift.back) {
             auto& button = visit.addNamed<RoundButton>("btnBack", Sign{"back", palette::palm},
-                                                       QPointF(margin + safeArea().left, 852));
-            button.onTap(back);
+                                                       QPointF(safeArea().left + margin, 760));
+            button.onTap(gift.back);
         }
-
-        say(builtin::gameEnd2);
+        for (const Sound& sound : gift.sounds)
+            say(sound);
     });
 }
 
@@ -103,21 +105,25 @@ Channel& PictureLesson::say(const Sound& sound)
     return channel_;
 }
 
-void PictureLesson::addViewTitle(Visit& visit, const QString& name)
+void PictureLesson::addBorderOver(Item& drawing)
 {
+    const QRectF shown = stage().shownArea();
+    drawing.add<Border>(QPointF(shown.left(), shown.bottom() - Border::thickness), shown.width())
+        .setZValue(1);
+}
+
+void PictureLesson::enterView(Visit& visit, const QString& titleName)
+{
+    if (drawing_)
+        drawing_->show();
+    caption_.show();
     const Word title = shell().course().word(look_.title);
     const QRectF box(safeArea().left + margin + 10, topRow(), 640, 80);
-    visit.addNamed<Label>(name, box,
+    visit.addNamed<Label>(titleName, box,
                           TextStyle{.size = 48,
                                     .colour = palette::indigo,
                                     .alignment = Qt::AlignLeft | Qt::AlignVCenter},
                           title.meaning.in(lingo().value_or(Language::English)));
-}
-
-RoundButton& PictureLesson::addMoveButton(Visit& visit, const QString& name, const QString& glyph,
-                                          QPointF position, const QColor& ground)
-{
-    return visit.addNamed<RoundButton>(name, Sign{glyph, ground}, position);
 }
 
 } // namespace kavanti

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/screen.h"
-#include "lessons/pictures/caption.h"
+#include "lessons/pictures/naming_caption.h"
 #include "sound/mixer.h"
 
 namespace kavanti {
@@ -9,6 +9,7 @@ namespace kavanti {
 /// What makes one picture lesson differ from the others in its frame.
 struct PictureLessonLook {
     QString backdrop;
+    Set set;
     QString topic;      ///< the picture on the lesson intro, as in pictures/topics/
     Sound title;        ///< spoken on the lesson intro, and written as its title
     QString homeNote;   ///< what leaving by the home button writes into the notes
@@ -26,32 +27,42 @@ public:
     PictureLesson(Item& parent, Shell& shell, PictureLessonLook look);
 
 protected:
-    /// The lesson intro, as page 1: `start` is what its start button does after the click.
-    void addIntro(Action start);
+    /// The lesson intro, as page 1: `start` is what its start button does after the click, and
+    /// `onEntry` what else happens on every arrival.
+    void addIntro(Action start, Action onEntry = {});
 
-    /// Adds the gift page as the next page, labelled "gift". With `back`, the page has a back
-    /// button that does it.
-    void addGift(Action back = {});
+    /// Shows the drawing, the caption and the title of the views, for one stay on a view.
+    void enterView(Visit& visit, const QString& titleName);
+
+    struct Gift {
+        QString label = "gift";
+        Action back = {}; ///< what the page's back button does; with none, it has none
+        std::vector<Sound> sounds = {builtin::gameEnd2}; ///< started together, so none cuts another
+    };
+
+    /// Adds the gift page as the next page.
+    void addGift(Gift gift);
+    void addGift() { addGift(Gift()); }
 
     /// Cuts the channel's sound unless it has only just started, and plays `sound` on it.
     Channel& say(const Sound& sound);
     void cutSound() { channel_.cut(); }
 
-    Caption& caption() const { return caption_; }
+    NamingCaption& caption() const { return caption_; }
 
-    /// The title of the views, in the top left corner.
-    void addViewTitle(Visit& visit, const QString& name);
+    /// The drawing of the views, which the lesson intro and the gift page hide.
+    void setDrawing(Item& drawing) { drawing_ = &drawing; }
+
+    /// Runs the border along the bottom over `drawing`, which fills the stage.
+    void addBorderOver(Item& drawing);
 
     std::optional<Language> lingo() const { return shell().lingo(); }
-
-    /// Stands by itself in the lower corner of a view: a round button with an arrow.
-    RoundButton& addMoveButton(Visit& visit, const QString& name, const QString& glyph,
-                               QPointF position, const QColor& ground);
 
 private:
     PictureLessonLook look_;
     Channel channel_;
-    Caption& caption_;
+    Item* drawing_ = nullptr;
+    NamingCaption& caption_;
     Subscription deactivation_;
 };
 

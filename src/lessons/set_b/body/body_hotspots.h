@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/body_figure.h"
-#include "lessons/pictures/caption.h"
+#include "lessons/pictures/naming_caption.h"
 
 namespace kavanti {
 

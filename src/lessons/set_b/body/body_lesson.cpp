@@ -50,6 +50,7 @@ struct BodyLesson::Placed {
 BodyLesson::BodyLesson(Item& parent, Shell& shell)
     : PictureLesson(parent, shell,
                     {.backdrop = "cloth",
+                     .set = Set::B,
                      .topic = "body",
                      .title = "bodyparts/bodyparts.mp3",
                      .homeNote = "btnHomeBodyMenu",
@@ -72,7 +73,7 @@ BodyLesson::BodyLesson(Item& parent, Shell& shell)
           {head2Page, BodyView::Head, "mcBoy5", "2", "3", "head", "", "btnD6", ""}},
       swipes_(stage().pointer().swiped.subscribe([this](Swipe swipe) { onSwipe(swipe); }))
 {
-    figure_.hide();
+    setDrawing(figure_);
     addIntro([this] { gotoAndStop(headPage); });
     fillTo(headPage - 1);
     addStop(stops_[0]);
@@ -107,12 +108,10 @@ void BodyLesson::enterStop(const Stop& stop, Visit& visit)
     this->stop();
     if (stop.page == headPage)
         found_.clear(); // a new way in from the lesson intro shows every marker again
-    figure_.show();
+    enterView(visit, "mcTitleBp2");
     figure_.setObjectName(stop.figure);
     figure_.showView(stop.view);
-    caption().show();
     caption().clear();
-    addViewTitle(visit, "mcTitleBp2");
     if (stop.view == BodyView::Head)
         figure_.mouth().gotoAndStop("static");
 
@@ -158,10 +157,11 @@ void BodyLesson::enterStop(const Stop& stop, Visit& visit)
 
     const auto move = [this](const QString& label) { gotoAndPlay(label); };
     if (!stop.upButton.isEmpty()) {
-        auto& up = addMoveButton(visit, stop.upButton, "up", upButton, palette::palm);
+        auto& up = visit.addNamed<RoundButton>(stop.upButton, Sign{"up", palette::palm}, upButton);
         up.onTap([move, &stop] { move(stop.up); });
     }
-    auto& down = addMoveButton(visit, stop.downButton, "down", downButton, palette::palm);
+    auto& down =
+        visit.addNamed<RoundButton>(stop.downButton, Sign{"down", palette::palm}, downButton);
     down.onTap([move, &stop] { move(stop.down); });
 
     visit.keep(Subscription(placed));

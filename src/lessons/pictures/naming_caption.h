@@ -1,9 +1,9 @@
 #pragma once
 
 #include "course/course.h"
+#include "kit/caption.h"
 #include "sound/sound.h"
 #include "stage/clip.h"
-#include "stage/label.h"
 
 namespace kavanti {
 
@@ -13,25 +13,22 @@ struct Naming {
     Sound sound;
 };
 
-/// Names what was tapped: the Yoruba word, largest, and its meaning in the UI language under it.
+/// Names what was tapped, by the Yoruba of its recording and its meaning in the UI language.
 /// Page 1 names nothing and asks for a tap; every other page is labelled by what it names.
-class Caption : public Clip {
+class NamingCaption : public Clip {
 public:
-    static constexpr QRectF box{560, 866, 800, 136};
+    static constexpr QRectF box{560, 836, 800, 170};
 
     /// Texts follow `language`, or stay in English without one.
-    Caption(Item& parent, const Course& course, std::optional<Language> language,
-            const Phrase& invitation, const std::vector<Naming>& namings);
+    NamingCaption(Item& parent, const Course& course, std::optional<Language> language,
+                  const Phrase& invitation, const std::vector<Naming>& namings);
 
     void name(const QString& label) { gotoAndStop(label); }
     void clear() { gotoAndStop(1); }
 
 private:
-    void display(const QString& yoruba, const QString& meaning);
-
-    Label& word_;
-    Label& meaning_;
-    Label& invitation_;
+    Caption& caption_;
+    Item& invitation_;
 };
 
 } // namespace kavanti
