@@ -53,6 +53,12 @@ struct LessonPage {
     bool secondRepeat = false;
 };
 
+/// How a section's lesson pages are labelled when that is not by its name and their place.
+struct PageLabels {
+    QString stem{};
+    int first = 1; ///< the number of the first lesson page
+};
+
 struct Section {
     /// Labels the section's pages: "do", then "do1" …, numbered from `at`.
     QString name{};
@@ -73,6 +79,8 @@ struct Section {
     std::optional<Swipes> swipes{};
     FirstBack firstBack = FirstBack::ToIntroPage;
     Restart restart = Restart::ToIntroPage;
+    /// The numbers lesson labels its pages by the number they teach: "num11" … in "num11to20".
+    std::optional<PageLabels> pageLabels{};
 
     int lastPage() const { return at + static_cast<int>(pages.size()) + 1; }
     Swipes swipesOrUsual() const;

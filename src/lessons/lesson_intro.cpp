@@ -9,6 +9,8 @@ constexpr double cardTop = 250;
 constexpr double cardHeight = 740;
 constexpr double gap = 40;
 constexpr double widest = 560;
+/// Below this a card has no room for the captions of its two ways, and shows their signs alone.
+constexpr double narrowest = 420;
 
 } // namespace
 
@@ -39,12 +41,25 @@ LessonIntro::LessonIntro(Item& parent, const Course& course, const Phrase& title
                 .onTap([choose, n] { choose(n, std::nullopt); });
             continue;
         }
-        auto& autoPlay =
-            face.addNamed<PillButton>("mcAutoPlay" + QString::number(n), pill,
-                                      Sign{"listen", palette::palm}, course.text("lesson.autoPlay"));
-        auto& readMyself = face.addNamed<PillButton>(
-            "mcReadMyself" + QString::number(n), pill.translated(0, 150),
-            Sign{"book", palette::laterite}, course.text("lesson.readMyself"));
+        const QString autoPlayName = "mcAutoPlay" + QString::number(n);
+        const QString readMyselfName = "mcReadMyself" + QString::number(n);
+        if (width < narrowest) {
+            const double y = pill.top() + 60;
+            const double side = RoundButton::diameter;
+            const double space = (width - 2 * side) / 3;
+            face.addNamed<RoundButton>(autoPlayName, Sign{"listen", palette::palm},
+                                       QPointF(space, y))
+                .onTap([choose, n] { choose(n, Mode::AutoPlay); });
+            face.addNamed<RoundButton>(readMyselfName, Sign{"book", palette::laterite},
+                                       QPointF(2 * space + side, y))
+                .onTap([choose, n] { choose(n, Mode::ReadMyself); });
+            continue;
+        }
+        auto& autoPlay = face.addNamed<PillButton>(
+            autoPlayName, pill, Sign{"listen", palette::palm}, course.text("lesson.autoPlay"));
+        auto& readMyself = face.addNamed<PillButton>(readMyselfName, pill.translated(0, 150),
+                                                     Sign{"book", palette::laterite},
+                                                     course.text("lesson.readMyself"));
         autoPlay.onTap([choose, n] { choose(n, Mode::AutoPlay); });
         readMyself.onTap([choose, n] { choose(n, Mode::ReadMyself); });
     }

@@ -4,6 +4,9 @@
 #include "lessons/section_intro.h"
 #include "stage/panel.h"
 #include "stage/stage.h"
+#include "stage/tween.h"
+
+#include <cmath>
 
 namespace kavanti {
 namespace {
@@ -12,13 +15,11 @@ constexpr int award = 100;
 constexpr QRectF captionBox{480, 790, 960, 200};
 constexpr double arrowTop = 820;
 
-} // namespace
+const Sign back{"back", palette::palm};
+const Sign forward{"forward", palette::palm};
+const Sign listen{"listen", palette::laterite};
 
-Swipes Section::swipesOrUsual() const
-{
-    const int count = static_cast<int>(pages.size());
-    return swipes.value_or(Swipes{.back = {1, count + 1}, .next = {0, count}});
-}
+} // namespace
 
 LessonScreen::LessonScreen(Item& parent, Shell& shell, LessonDefinition lesson)
     : Screen(parent, shell, lesson.backdrop), lesson_(std::move(lesson)),
@@ -59,12 +60,7 @@ void LessonScreen::enterIntro(Visit& visit)
 {
     stop();
     caption_.clear();
-    auto& home = visit.addNamed<RoundButton>(
-        "btnHome", Sign{"home"},
-        QPointF(safeArea().right - RoundButton::diameter - SafeArea::padding, topRow()));
-    home.onTap([this] {
-        channel_.cut();
-        Screen::shell().playClickMn();
+    addHome(visit, [this] {
         Screen::shell().notes().txtHomeBtn = lesson_.homeNote;
         Screen::shell().showScreen(screen::lessonMenu);
     });
@@ -132,19 +128,19 @@ void LessonScreen::enterLessonPage(Place place, Visit& visit)
     addSectionHome(visit);
     const QRectF safe = safeArea().rect();
     if (place.place > 1 || section.firstBack == FirstBack::ToIntroPage) {
-        addArrow(visit, "btnBack", "back", safe.left() + margin).onTap([this, place] {
+        addArrow(visit, "btnBack", back, safe.left() + margin).onTap([this, place] {
             go({place.section, place.place - 1});
         });
     }
     const double forwardX = safe.right() - RoundButton::diameter - margin;
-    addArrow(visit, "btnForward", "forward", forwardX).onTap([this, place] {
+    addArrow(visit, "btnForward", forward, forwardX).onTap([this, place] {
         go({place.section, place.place + 1});
     });
     const auto repeat = [this, &state] { playStep(state, 0); };
-    auto& again = addArrow(visit, "btnRepeat", "listen", forwardX - RoundButton::diameter - 60);
+    auto& again = addArrow(visit, "btnRepeat", listen, forwardX - RoundButton::diameter - 60);
     again.onTap(repeat);
     if (page.secondRepeat)
-        addArrow(visit, "btnRepeat2", "listen", captionBox.left() - 180).onTap(repeat);
+        addArrow(visit, "btnRepeat2", listen, captionBox.left() - 180).onTap(repeat);
 
     if (page.kind)
         page.kind(*this);
@@ -190,7 +186,7 @@ void LessonScreen::enterGift(std::size_t s, Visit& visit)
     caption_.clear();
     addSectionHome(visit);
     const int last = static_cast<int>(section.pages.size());
-    addArrow(visit, "btnBack", "back", safeArea().left + margin).onTap([this, s, last] {
+    addArrow(visit, "btnBack", back, safeArea().left + margin).onTap([this, s, last] {
         go({s, last});
     });
 
@@ -220,21 +216,22 @@ void LessonScreen::addGift(Visit& visit, const std::vector<Sound>& sounds,
 
 void LessonScreen::addSectionHome(Visit& visit)
 {
-    auto& home = visit.addNamed<RoundButton>(
-        "btnHome", Sign{"home"},
-        QPointF(safeArea().right - RoundButton::diameter - SafeArea::padding, topRow()));
-    home.onTap([this] {
+    addHome(visit, [this] { gotoAndStop("intro"); });
+}
+
+void LessonScreen::addHome(Visit& visit, const Action& leave)
+{
+    const QPointF corner(safeArea().right - RoundButton::diameter - SafeArea::padding, topRow());
+    visit.addNamed<RoundButton>("btnHome", Sign{"home"}, corner).onTap([this, leave] {
         channel_.cut();
         Screen::shell().playClickMn();
-        gotoAndStop("intro");
+        leave();
     });
 }
 
-RoundButton& LessonScreen::addArrow(Visit& visit, const QString& name, const QString& glyph,
-                                    double x)
+RoundButton& LessonScreen::addArrow(Visit& visit, const QString& name, const Sign& sign, double x)
 {
-    const QColor ground = glyph == "listen" ? palette::laterite : palette::palm;
-    return visit.addNamed<RoundButton>(name, Sign{glyph, ground}, QPointF(x, arrowTop));
+    return visit.addNamed<RoundButton>(name, sign, QPointF(x, arrowTop));
 }
 
 void LessonScreen::go(Place place)
@@ -280,6 +277,9 @@ QString LessonScreen::labelOf(Place place) const
         return section.name;
     if (place.place > count)
         return section.gift;
+    if (section.pageLabels)
+        return section.pageLabels->stem +
+               QString::number(section.pageLabels->first + place.place - 1);
     return section.name + QString::number(place.place);
 }
 
@@ -356,8 +356,15 @@ void LessonScreen::addHint(const QString& key, const QRectF& box, Action onTap)
         key, box,
         PanelStyle{.radius = box.height() / 2, .outline = palette::gold, .outlineWidth = 12});
     const double side = std::min(box.width(), box.height()) * 0.45;
-    marker.add<Picture>(QRectF(box.width() - side, box.height() - side, side, side),
-                        "lessons/tap-hint");
+    auto& hand = marker.add<Picture>(QRectF(box.width() - side, box.height() - side, side, side),
+                                     "lessons/tap-hint");
+    // The hand taps the air a few times as the page opens, then holds still.
+    constexpr int taps = 3;
+    constexpr double lift = 24;
+    const double rest = hand.y();
+    current().visit.keep(animate(
+        stage().clock(), {.from = 0, .to = taps, .duration = 1800ms},
+        [&hand, rest](double turn) { hand.setY(rest - lift * std::abs(std::sin(M_PI * turn))); }));
     if (onTap)
         marker.onTap(std::move(onTap));
     current().hints[key] = &marker;

@@ -58,8 +58,10 @@ private:
     void playStep(PageVisit& visit, int step);
     void chainEnded(PageVisit& visit);
 
+    /// Stops the sound, clicks and leaves as `leave` says.
+    void addHome(Visit& visit, const Action& leave);
     void addSectionHome(Visit& visit);
-    RoundButton& addArrow(Visit& visit, const QString& name, const QString& glyph, double x);
+    RoundButton& addArrow(Visit& visit, const QString& name, const Sign& sign, double x);
 
     // What a page kind may do.
     Visit& visit() override;

@@ -12,12 +12,10 @@ class Caption;
 class Shell;
 
 /// What a lesson page kind may do while its page is shown. Everything it adds through `visit()`
-/// stands on this page alone, and every handler it arms ends when the page is left.
+/// stands on this page alone, and every handler it arms ends when the page is left. It draws above
+/// y 750: the caption and the arrows lie below.
 class PageHost {
 public:
-    /// Where a page kind draws; the caption and the arrows lie below it.
-    static constexpr QRectF area{300, 130, 1320, 620};
-
     virtual ~PageHost() = default;
 
     virtual Visit& visit() = 0;

@@ -12,6 +12,8 @@ struct Member {
     double height = 1; ///< as a share of the tallest possible
     double aspect = 1; ///< width over height
     bool marked = false;
+    /// Stands on top of the one before, as a cup on a table, instead of beside it.
+    bool onTop = false;
 };
 
 /// A row of people or things side by side, feet on one line. When some are marked, those stand
@@ -23,6 +25,9 @@ public:
 
     PictureGroup(Item& parent, const QRectF& box, const std::vector<Member>& members);
 };
+
+/// A thing from the everyday picture set, by its name there.
+Member thing(const QString& name, double height = 1);
 
 /// One of the app's people at full length: "dad", "mom", "boy", "girl", or a picture of the
 /// same shape.

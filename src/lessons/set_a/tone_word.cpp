@@ -10,7 +10,7 @@ namespace {
 
 constexpr int wordSize = 120;
 constexpr double staffHeight = 150;
-constexpr double barThickness = 22;
+constexpr double barThickness = 26;
 
 /// The tone of a letter, if it carries one: vowels, and n or m with a mark of their own.
 std::optional<Tone> toneOf(const QString& cluster)
@@ -72,8 +72,14 @@ void ToneWord::draw(QPainter& painter)
     }
 
     for (const Syllable& syllable : syllables_) {
-        const double from = line.cursorToX(syllable.from);
-        const double to = line.cursorToX(syllable.from + syllable.length);
+        // A narrow letter such as ì still gets a line that can be seen.
+        constexpr double shortest = 56;
+        const double start = line.cursorToX(syllable.from);
+        const double end = line.cursorToX(syllable.from + syllable.length);
+        const double middle = (start + end) / 2;
+        const double half = std::max(end - start, shortest) / 2;
+        const double from = middle - half;
+        const double to = middle + half;
         const double y = staffHeight - static_cast<int>(syllable.tone) * staffHeight / 2.5 - 20;
         painter.setPen(QPen(colourOf(syllable.tone), barThickness, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(QPointF(from + barThickness / 2 + 4, y),

@@ -1,0 +1,85 @@
+#include "kit/button.h"
+#include "lessons/lesson_play.h"
+
+namespace kavanti {
+namespace {
+
+/// Every page of the set's lessons, in each language and on another shape of screen.
+class LessonLooks : public LessonPlay,
+                    public testing::WithParamInterface<std::pair<const char*, QSize>> {
+protected:
+    void inspect(bool buttons = true)
+    {
+        SCOPED_TRACE((app->screen() + " " + app->page()).toStdString());
+        Stage& stage = app->app().stage;
+        for (Item* item : stage.root().tree()) {
+            if (!item->isVisible())
+                continue;
+            if (const auto* label = dynamic_cast<Label*>(item)) {
+                EXPECT_TRUE(label->fits()) << label->text();
+            }
+            if (const auto* picture = dynamic_cast<Picture*>(item)) {
+                EXPECT_TRUE(findAssets().exists("pictures/" + picture->name() + ".svg"))
+                    << picture->name();
+            }
+            if (!buttons || !dynamic_cast<Button*>(item))
+                continue;
+            const QRectF button = item->stageBox();
+            EXPECT_GE(std::min(button.width(), button.height()), Button::smallest)
+                << item->objectName();
+            EXPECT_TRUE(stage.shownArea().contains(button)) << item->objectName();
+            const QRectF inner = button.adjusted(1, 1, -1, -1);
+            for (const QPointF corner :
+                 {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()})
+                EXPECT_EQ(stage.pointer().targetAt(corner), item) << item->objectName();
+        }
+    }
+
+    /// From the lesson menu through each section to its gift page and back, looking at every page
+    /// once its recordings have ended.
+    void walk(const QString& tile, int sections)
+    {
+        app->tap(tile);
+        inspect();
+        for (int section = 1; section <= sections; ++section) {
+            app->tap("mcReadMyself" + QString::number(section));
+            inspect();
+            // An intro page that is only passed through has no start button.
+            if (app->shows("btnStart"))
+                app->tap("btnStart");
+            // The first page's hint markers stand over what they point at.
+            app->wait(5s);
+            inspect(false);
+            while (app->shows("btnForward")) {
+                app->tap("btnForward");
+                app->wait(5s);
+                inspect();
+            }
+            app->tap("btnHome");
+        }
+        app->tap("btnHome");
+    }
+};
+
+TEST_P(LessonLooks, NothingIsClippedMissingOrOutOfReach)
+{
+    const auto [language, size] = GetParam();
+    startAtMenu(language, size);
+    app->tap("mnLesson");
+    walk("mnLesA1", 3);
+    walk("mnLesA2", 3);
+    walk("mnLesA3", 1);
+    walk("mnLesB1", 5);
+    walk("mnLesB4", 1);
+    for (const QString tile : {"mnLesC1", "mnLesC2", "mnLesC3", "mnLesC5", "mnLesC6"})
+        walk(tile, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LessonLooks,
+                         testing::Values(std::pair{"en", QSize(1280, 720)},
+                                         std::pair{"po", QSize(1024, 768)},
+                                         std::pair{"sp", QSize(1680, 720)}),
+                         [](const auto& test) { return std::string(test.param.first); });
+
+} // namespace
+} // namespace kavanti
