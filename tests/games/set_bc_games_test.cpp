@@ -72,6 +72,10 @@ TEST_F(SetBCGames, APerfectRunWritesTheKeyPaysAndLeadsToItsLegend)
         EXPECT_EQ(text("txtAward"), "+1000");
         EXPECT_EQ(user(game.key), "true");
         EXPECT_EQ(user("userPoints"), "1000");
+        EXPECT_FALSE(app->shows("mcRes"));
+        // The legend won comes into view, ready to share.
+        app->wait(3s);
+        EXPECT_TRUE(app->shows("btnShrGal" + QString::number(game.legend) + "b"));
 
         const QString gift = "mcGift" + QString::number(game.legend);
         app->tap(gift);
