@@ -6,13 +6,19 @@
 namespace kavanti {
 namespace {
 
+/// The child of the directions lesson: a boy for a boy, else a girl.
+Character childLike(Character player)
+{
+    return player == Character::Boy ? Character::Boy : Character::Girl;
+}
+
 /// A child stands somewhere by the table; once the right word is tapped, the child walks there
 /// again to show it.
 class DirectionQuestion : public TapQuestion {
 public:
-    DirectionQuestion(Item& parent, const QRectF& box, Direction direction)
+    DirectionQuestion(Item& parent, const QRectF& box, Direction direction, Character player)
         : TapQuestion(parent, box), direction_(direction),
-          figure_(add<DirectionFigure>(boundingRect(), Character::Girl))
+          figure_(add<DirectionFigure>(boundingRect(), childLike(player)))
     {
         figure_.setObjectName("mcDirFigure");
         figure_.standAt(direction);
@@ -66,7 +72,8 @@ GameDefinition directionsGame()
                          .question = [shown](Item& scene, const QRectF& box,
                                              const SceneSetup& setup) -> TapQuestion& {
                              return scene.add<DirectionQuestion>(
-                                 box, shown.at(static_cast<std::size_t>(setup.number - 1)));
+                                 box, shown.at(static_cast<std::size_t>(setup.number - 1)),
+                                 setup.player);
                          },
                          .demoPicture = "topics/directions"},
         .grades = {.goodFrom = 4, .veryGoodFrom = 6},
