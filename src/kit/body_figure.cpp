@@ -95,7 +95,13 @@ BodyFigure::BodyFigure(Item& parent, const QRectF& window, BodyView view)
 
 Item& BodyFigure::layer(const QString& id)
 {
-    Item& part = canvas_.addPart(id);
+    // The parts that move, by the names that they go by on the stage.
+    static const std::map<QString, QString> names{{"partEyeL", "mcEyeL"}, {"partEyeR", "mcEyeR"},
+                                                  {"partEarL", "mcEarL"}, {"partEarR", "mcEarR"},
+                                                  {"partNose", "mcNose"}, {"partCheek", "mcCheek"},
+                                                  {"partBelly", "mcBody"}};
+    const auto named = names.find(id);
+    Item& part = canvas_.addPart(id, named == names.end() ? QString() : named->second);
     parts_[id] = &part;
     return part;
 }

@@ -51,6 +51,9 @@ public:
 
     const QString& id() const { return id_; }
 
+    /// Lets go of the part as drawn, until it is next shown.
+    void release() { pixmap_ = {}; }
+
 protected:
     void draw(QPainter& painter) override;
 

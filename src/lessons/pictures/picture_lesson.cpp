@@ -57,8 +57,9 @@ void PictureLesson::addIntro(Action start, Action onEntry)
         auto& begin = visit.addNamed<PillButton>(
             "btnStart", bottomButton, Sign{"forward", palette::palm}, text("pictures.start"));
         detLang(begin, lingo());
-        onClick(begin, [this, start] {
+        begin.onTap([this, start] {
             channel_.cut();
+            shell().playClickMn();
             start();
         });
 
@@ -89,8 +90,9 @@ void PictureLesson::addGift(Gift gift)
                                       }};
         detLang(visit.add<GiftPage>(shell().course(), award, colourOf(look_.set), ways), lingo());
         if (gift.back) {
-            auto& button = visit.addNamed<RoundButton>("btnBack", Sign{"back", palette::palm},
-                                                       QPointF(safeArea().left + margin, 760));
+            auto& button =
+                visit.addNamed<RoundButton>("btnBack", Sign{"back", palette::palm},
+                                            QPointF(safeArea().left + margin, buttonRow()));
             button.onTap(gift.back);
         }
         for (const Sound& sound : gift.sounds)
@@ -105,6 +107,11 @@ Channel& PictureLesson::say(const Sound& sound)
     return channel_;
 }
 
+double PictureLesson::buttonRow() const
+{
+    return safeArea().bottom - Border::thickness - RoundButton::diameter - margin;
+}
+
 void PictureLesson::addBorderOver(Item& drawing)
 {
     const QRectF shown = stage().shownArea();
@@ -117,13 +124,13 @@ void PictureLesson::enterView(Visit& visit, const QString& titleName)
     if (drawing_)
         drawing_->show();
     caption_.show();
+    // On a card of its own, so that it can be read over any part of a drawing.
     const Word title = shell().course().word(look_.title);
-    const QRectF box(safeArea().left + margin + 10, topRow(), 640, 80);
-    visit.addNamed<Label>(titleName, box,
-                          TextStyle{.size = 48,
-                                    .colour = palette::indigo,
-                                    .alignment = Qt::AlignLeft | Qt::AlignVCenter},
-                          title.meaning.in(lingo().value_or(Language::English)));
+    const QRectF box(safeArea().left + margin, topRow(), 620, 96);
+    Item& card = visit.add<Card>(box, CardStyle{.face = palette::cream, .radius = 44}).face();
+    card.addNamed<Label>(titleName, card.boundingRect().adjusted(24, 0, -24, 0),
+                         TextStyle{.size = 44, .colour = palette::indigo},
+                         title.meaning.in(lingo().value_or(Language::English)));
 }
 
 } // namespace kavanti

@@ -53,6 +53,9 @@ protected:
     /// The drawing of the views, which the lesson intro and the gift page hide.
     void setDrawing(Item& drawing) { drawing_ = &drawing; }
 
+    /// Where the round buttons along the bottom of a view stand, clear of the border.
+    double buttonRow() const;
+
     /// Runs the border along the bottom over `drawing`, which fills the stage.
     void addBorderOver(Item& drawing);
 

@@ -19,12 +19,25 @@ public:
 
     const Drawing& drawing() const { return drawing_; }
 
+    /// Makes element `id` jump, if the drawing has it, drawn once more over the view.
+    void jump(const QString& id);
+
+    /// Ends a jump at once.
+    void land();
+
     /// Zooms in on `point` of the drawing by `scale`; 1 is the view as drawn.
     void zoom(QPointF point, double scale) { transformAbout(canvas_, point, 0, scale, scale); }
+
+protected:
+    /// A hidden view keeps nothing drawn: a whole view is a large picture.
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
     Drawing drawing_;
     Canvas& canvas_;
+    std::map<QString, Item*> jumpers_;
+    Item* jumping_ = nullptr;
+    Subscription jump_;
 };
 
 } // namespace kavanti

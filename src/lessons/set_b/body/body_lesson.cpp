@@ -10,7 +10,7 @@ namespace kavanti {
 namespace {
 
 /// Where a view of the child is shown; a view fills its height.
-constexpr QRectF figureWindow{280, 60, 1200, 840};
+constexpr QRectF figureWindow{280, 40, 1200, 840};
 constexpr QPointF upButton{1640, 290};
 constexpr QPointF downButton{1640, 560};
 

@@ -21,9 +21,6 @@ constexpr Millis swingTime = 700ms;
 constexpr Millis walkTime = 600ms;
 constexpr double walkZoom = 1.6;
 
-/// Where the back buttons stand, and the passage's way to the gift page.
-constexpr double backRow = 850;
-
 } // namespace
 
 HouseLesson::HouseLesson(Item& parent, Shell& shell)
@@ -112,7 +109,7 @@ HouseLesson::HouseLesson(Item& parent, Shell& shell)
     auto& toGift = passage_.scene->addNamed<Button>(
         "btnBackPassage2", QRectF(0, 0, 170, RoundButton::diameter),
         CardStyle{.face = palette::gold, .lip = palette::gold.darker(150), .radius = 40});
-    toGift.setPos(safeArea().right - toGift.width() - margin, backRow);
+    toGift.setPos(safeArea().right - toGift.width() - margin, buttonRow());
     toGift.face().add<Picture>(QRectF(25, 10, 120, 110), "noto/wrapped-gift");
     toGift.onTap([this] {
         if (page() == passagePage)
@@ -159,6 +156,8 @@ void HouseLesson::show(View& shown, Visit& visit)
 {
     doorEnd_.cancel();
     doorSwing_.cancel();
+    for (View* view : views_)
+        view->scene->land();
     for (View* view : views_) {
         view->scene->setVisible(view == &shown);
         view->scene->zoom({}, 1);
@@ -176,19 +175,22 @@ void HouseLesson::addThings(View& view, const std::vector<HouseThing>& things, b
             marker.setZValue(1);
             view.hints[hint] = &marker;
         }
-        const Action onTap = [this, &view, &thing] {
-            if (page() != view.page)
-                return; // a door is opening
-            for (const QString& hint : thing.hints)
-                view.hints.at(hint)->hide();
-            caption().name(thing.naming.label);
-            say(thing.naming.sound);
-        };
-        for (const QString& button : thing.buttons)
+        for (const QString& button : thing.buttons) {
+            const Action onTap = [this, &view, &thing, button] {
+                if (page() != view.page)
+                    return; // a door is opening
+                for (const QString& hint : thing.hints)
+                    view.hints.at(hint)->hide();
+                caption().name(thing.naming.label);
+                say(thing.naming.sound);
+                // The drawing of "btnTvParlour" is "picTvParlour".
+                view.scene->jump("pic" + button.mid(3));
+            };
             view.scene->addSpot(button, button, onTap);
-        if (hintsTakeTaps) {
-            for (const QString& hint : thing.hints)
-                view.hints.at(hint)->onTap(onTap);
+            if (hintsTakeTaps) {
+                for (const QString& hint : thing.hints)
+                    view.hints.at(hint)->onTap(onTap);
+            }
         }
     }
 }
@@ -202,7 +204,7 @@ void HouseLesson::addDoor(View& view, const QString& door)
 void HouseLesson::addBackButton(View& view, const QString& name, const QString& to)
 {
     auto& back = view.scene->addNamed<RoundButton>(name, Sign{"back", palette::palm},
-                                                   QPointF(safeArea().left + margin, backRow));
+                                                   QPointF(safeArea().left + margin, buttonRow()));
     back.onTap([this, &view, to] {
         if (page() != view.page)
             return;

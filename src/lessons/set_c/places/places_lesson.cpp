@@ -79,23 +79,25 @@ PlacesLesson::PlacesLesson(Item& parent, Shell& shell)
     view.setX(-drawingOffset);
     addBorderOver(drawing);
     for (const auto& [button, place] : places) {
-        view.addSpot(button, button, [this, label = QString(place)] {
+        view.addSpot(button, button, [this, &view, name = QString(button), label = QString(place)] {
             say(soundOf(label));
             caption().name(label);
+            view.jump("pic" + name.mid(3));
         });
     }
 
     addIntro([this] { gotoAndStop(landscapePage); });
     fillTo(landscapePage - 1);
-    addPage({}, [this](Visit& visit) {
+    addPage({}, [this, &view](Visit& visit) {
         stop();
         enterView(visit, "mcTitlePla2");
         caption().clear();
         glide_.cancel();
+        view.land();
         x_ = start;
         land_.setX(x_);
 
-        const double row = stage().safeArea().bottom - RoundButton::diameter - margin - 80;
+        const double row = buttonRow();
         auto& back = visit.addNamed<RoundButton>("btnEnvtR", Sign{"back", palette::laterite},
                                                  QPointF(safeArea().left + margin, row));
         auto& on = visit.addNamed<RoundButton>(
