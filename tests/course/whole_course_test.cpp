@@ -1,10 +1,13 @@
 #include "gallery/legends.h"
 #include "games/games.h"
 #include "lessons/lessons.h"
+#include "platform/desktop/desktop.h"
 #include "shell/catalogue.h"
+#include "stage/picture.h"
 #include "support/play.h"
 
 #include <map>
+#include <set>
 
 namespace kavanti {
 namespace {
@@ -65,8 +68,11 @@ protected:
     void waitForGift()
     {
         constexpr Millis step = 250ms;
-        for (Millis waited{0}; !app->shows("txtAward") && waited < 10min; waited += step)
+        for (Millis waited{0}; !app->shows("txtAward") && waited < 10min; waited += step) {
             app->wait(step);
+            if (waited % 1s == 0ms)
+                expectContentThere();
+        }
     }
 
     /// A drawing to explore: the child taps every button in each view of it, letting each
@@ -98,6 +104,7 @@ protected:
             ++tapped[view + '|' + next->name];
             app->tap(next->name);
             app->wait(3s);
+            expectContentThere();
         }
     }
 
@@ -126,6 +133,7 @@ protected:
             if (app->page() == "end")
                 break;
             ASSERT_LT(++scenes, 100);
+            expectContentThere();
             answerRightly();
             ASSERT_TRUE(app->shows("mcRight")) << "scene " << scenes;
         }
@@ -156,6 +164,25 @@ protected:
         app->wait(300ms);
     }
 
+    /// Every sound heard since last asked, and every picture in view, has its file: the names
+    /// that the code puts together are checked here, as the child meets them.
+    void expectContentThere()
+    {
+        for (const QJsonValue& event : app->takeEvents()) {
+            const QString sound = event["sound"].toString();
+            if (!sound.isEmpty() && heardSounds.insert(sound).second) {
+                EXPECT_TRUE(assets.exists("sounds/" + fileOf(sound))) << sound.toStdString();
+            }
+        }
+        for (QGraphicsItem* item : app->app().stage.scene().items()) {
+            const auto* picture = dynamic_cast<const Picture*>(item);
+            if (picture && picture->isVisible() && seenPictures.insert(picture->name()).second) {
+                EXPECT_TRUE(assets.exists("pictures/" + picture->name() + ".svg"))
+                    << picture->name().toStdString();
+            }
+        }
+    }
+
     void expectPoints(int award)
     {
         points += award;
@@ -165,6 +192,9 @@ protected:
     QString user(const QString& key) { return record("anduserdetails")[key].toString(); }
 
     int points = 0;
+    const QDir assets = findAssets();
+    std::set<QString> heardSounds;
+    std::set<QString> seenPictures;
 };
 
 TEST_F(WholeCourse, FromTheFirstStartToTheFinalScreen)
