@@ -58,9 +58,18 @@ protected:
         ASSERT_TRUE(app->shows("txtAward"));
         EXPECT_EQ(text("txtAward"), "+100");
         expectPoints(100);
-        // Home leads from a section to the lesson's intro, and from there to the menu.
-        for (int taps = 0; app->screen() == tile.screen && taps < 3; ++taps)
+        if (app->shows("btnPlay")) {
+            // The gift page leads on to the lesson's game, and from there the game menu leads back.
+            app->tap("btnPlay");
+            EXPECT_TRUE(gameLabels.contains(app->screen())) << app->screen().toStdString();
             app->tap("btnHome");
+            ASSERT_EQ(app->screen(), "gamemenu");
+            app->tap("btnArrGam");
+        } else {
+            // Home leads from a section to the lesson's intro, and from there to the menu.
+            for (int taps = 0; app->screen() == tile.screen && taps < 3; ++taps)
+                app->tap("btnHome");
+        }
         ASSERT_EQ(app->screen(), "lessonmenu");
     }
 
@@ -192,6 +201,14 @@ protected:
     QString user(const QString& key) { return record("anduserdetails")[key].toString(); }
 
     int points = 0;
+    const QStringList gameLabels = [] {
+        QStringList labels;
+        for (const MenuRow& row : gameCatalogue()) {
+            for (const Offer& offer : row.offers)
+                labels << offer.screen;
+        }
+        return labels;
+    }();
     const QDir assets = findAssets();
     std::set<QString> heardSounds;
     std::set<QString> seenPictures;
@@ -242,9 +259,9 @@ TEST_F(WholeCourse, FromTheFirstStartToTheFinalScreen)
             taps({"btnHomeGallery", "mnGame"});
             app->wait(3s);
         }
-        if (gamesLeft.empty())
+        if (gamesLeft.empty() && set + 1 == lessonRows.size())
             break;
-        app->tap("btnHomeGame");
+        app->tap(app->screen() == "gallery" ? "btnHomeGallery" : "btnHomeGame");
         ASSERT_EQ(app->screen(), "menu");
 
         if (set == 1) {
