@@ -155,6 +155,7 @@ protected:
         const QString gift = "mcGift" + QString::number(legend.number);
         app->tap(gift);
         ASSERT_EQ(app->screen(), "gallery");
+        EXPECT_EQ(text("txtPoints"), QString::number(points));
         EXPECT_EQ(app->app().document.notes().txtGalBtn, gift);
         EXPECT_EQ(page("mcGal" + QString::number(legend.number)), "2");
     }
@@ -280,6 +281,9 @@ TEST_F(WholeCourse, FromTheFirstStartToTheFinalScreen)
             EXPECT_EQ(kept.take("username"), "Ọlá");
             EXPECT_EQ(kept.take("charType"), "girl");
             EXPECT_EQ(kept, earned);
+            app->tap("mnLesson");
+            EXPECT_EQ(text("txtPointsLes"), QString::number(points));
+            app->tap("btnHomeLesson");
         }
     }
     if (!unbuilt.isEmpty())
@@ -288,6 +292,7 @@ TEST_F(WholeCourse, FromTheFirstStartToTheFinalScreen)
     // The last gift opened the gallery on every legend that a game gives, unlocked; the user's own
     // legend and the final tile wait for the main menu.
     ASSERT_EQ(app->screen(), "gallery");
+    EXPECT_EQ(text("txtPoints"), QString::number(points));
     for (const Legend& legend : gameLegends())
         EXPECT_EQ(page("mcGal" + QString::number(legend.number)), "2") << legend.number;
     EXPECT_TRUE(app->shows("gallk20"));
