@@ -157,7 +157,9 @@ protected:
         ASSERT_EQ(app->screen(), "gallery");
         EXPECT_EQ(text("txtPoints"), QString::number(points));
         EXPECT_EQ(app->app().document.notes().txtGalBtn, gift);
-        EXPECT_EQ(page("mcGal" + QString::number(legend.number)), "2");
+        const QString tile = "mcGal" + QString::number(legend.number);
+        EXPECT_EQ(page(tile), "2");
+        EXPECT_TRUE(QRectF(0, 0, 1920, 1080).contains(box(tile))) << "the gallery opens on it";
     }
 
     /// With a real pointer, as each kind of scene is answered: the right tile dragged into the
