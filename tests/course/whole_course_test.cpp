@@ -12,8 +12,6 @@
 namespace kavanti {
 namespace {
 
-using testing::ElementsAre;
-
 /// A lesson or a game as its menu offers it, with the name of its tile there.
 struct Tile {
     QString name;
@@ -84,8 +82,9 @@ protected:
         }
     }
 
-    /// A drawing to explore: the child taps every button in each view of it, letting each
-    /// recording end, and taps again where it has tapped least, until the gift page comes.
+    /// A drawing to explore: the child taps every place and button in each view of it, letting
+    /// each recording end, and then taps again where it has tapped least, until the gift page
+    /// comes. So it needs no list of a drawing's places and ways, and takes in new ones.
     void explore()
     {
         if (app->shows("btnStart"))
