@@ -54,7 +54,8 @@ void MarkerDemo::play()
     Clock& clock = stage().clock();
     const QPointF from = home_;
     const QPointF to = tiles_.front()->centre() - marker_.boundingRect().center();
-    const QPointF grip(markerSide * 0.35, markerSide * 0.45);
+    // The fingertip rests on the lower half of the star.
+    const QPointF grip(markerSide * 0.5 - handSide * 0.39, markerSide * 0.62 - handSide * 0.08);
 
     const auto place = [this, from, to, grip](double progress) {
         const QPointF at = from + (to - from) * progress;
