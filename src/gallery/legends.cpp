@@ -22,34 +22,52 @@ void checkCompAllSets(Progress& progress)
 std::span<const Legend> gameLegends()
 {
     static const std::vector<Legend> legends{
-        {1, Set::A, "A0_Complete"},  // alphabet
-        {2, Set::A, "A1_Complete"},  // words 1
-        {3, Set::A, "A2_Complete"},  // words 2
-        {4, Set::B, "B0a_Complete"}, // numbers 1 to 10
-        {5, Set::B, "B0b_Complete"}, // 11 to 20
-        {6, Set::B, "B0c_Complete"}, // 21 to 30
-        {7, Set::B, "B0d_Complete"}, // 31 to 40
-        {8, Set::B, "B0e_Complete"}, // 41 to 50
-        {9, Set::B, "B1_Complete"},  // body parts
-        {10, Set::B, "B2_Complete"}, // household objects
-        {11, Set::C, "C0_Complete"}, // family
-        {12, Set::C, "C1_Complete"}, // animals
-        {13, Set::C, "C2_Complete"}, // professions
-        {14, Set::C, "C3_Complete"}, // places
-        {15, Set::C, "C4_Complete"}, // directions
-        {16, Set::D, "D0_Complete"}, // days
-        {17, Set::D, "D1_Complete"}, // months
-        {18, Set::D, "D2_Complete"}, // periods of the day
-        {19, Set::D, "D3_Complete"}, // greetings
+        {1, "oduduwa", Set::A, "A0_Complete", "alp"},
+        {2, "orangun", Set::A, "A1_Complete", "wd1"},
+        {3, "olowu", Set::A, "A2_Complete", "wd2"},
+        {4, "alaketu", Set::B, "B0a_Complete", "num1"},
+        {5, "onisabe", Set::B, "B0b_Complete", "num2"},
+        {6, "onipopo", Set::B, "B0c_Complete", "num3"},
+        {7, "olofin", Set::B, "B0d_Complete", "num4"},
+        {8, "oranmiyan", Set::B, "B0e_Complete", "num5"},
+        {9, "moremi", Set::B, "B1_Complete", "bp"},
+        {10, "eweka", Set::B, "B2_Complete", "item"},
+        {11, "ajaka", Set::C, "C0_Complete", "fam"},
+        {12, "sango", Set::C, "C1_Complete", "ani"},
+        {13, "lisabi", Set::C, "C2_Complete", "pro"},
+        {14, "oya", Set::C, "C3_Complete", "pla"},
+        {15, "oba", Set::C, "C4_Complete", "dir"},
+        {16, "osun", Set::D, "D0_Complete", "day"},
+        {17, "lagelu", Set::D, "D1_Complete", "mon"},
+        {18, "oluyole", Set::D, "D2_Complete", "time"},
+        {19, "eyo", Set::D, "D3_Complete", "grt"},
     };
     return legends;
 }
 
-bool isUnlocked(int legend, const Progress& progress)
+const Legend* gameLegend(int number)
 {
     const auto legends = gameLegends();
-    const auto found = std::ranges::find(legends, legend, &Legend::number);
-    return progress.has(found == legends.end() ? allComplete : found->completionKey);
+    const auto found = std::ranges::find(legends, number, &Legend::number);
+    return found == legends.end() ? nullptr : &*found;
+}
+
+bool isUnlocked(int legend, const Progress& progress)
+{
+    const Legend* found = gameLegend(legend);
+    return progress.has(found ? found->completionKey : allComplete);
+}
+
+QString shareKeyOf(int legend)
+{
+    return QString("btnShrGal%1").arg(legend);
+}
+
+QString shareKeyOf(Character character)
+{
+    // The keys run boy, girl, dad, mom.
+    constexpr std::array suffixes{"a", "b", "d", "c"};
+    return shareKeyOf(userLegend) + suffixes.at(static_cast<std::size_t>(character));
 }
 
 void checkifGamesUnlock(Progress& progress)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "course/course.h"
+#include "kit/legend_sharing.h"
 #include "kit/progress.h"
 #include "sound/mixer.h"
 
@@ -51,6 +52,9 @@ public:
     virtual Progress& progress() = 0;
     virtual Notes& notes() = 0;
     virtual std::mt19937& random() = 0;
+
+    /// The one sharing object, for the legends' share buttons.
+    virtual LegendSharing& nuShare() = 0;
 
     /// The app has gone to the background.
     Notice<> deactivated;

@@ -16,7 +16,7 @@ struct App {
     App(const Platform& platform, const Options& options)
         : course(options.assets), stage(options.assets, platform.device.screenSize()),
           mixer(stage.clock(), options.assets.filePath("sounds"), options.output),
-          document(stage.root(), platform, mixer, course, options.seed)
+          document(stage.root(), platform, mixer, course, options.assets, options.seed)
     {
         stage.scene().setBackgroundBrush(palette::indigo);
     }

@@ -17,14 +17,14 @@
 namespace kavanti {
 
 Kavan_And::Kavan_And(Item& parent, const Platform& platform, Mixer& mixer, const Course& course,
-                     std::uint32_t seed)
+                     const QDir& assets, std::uint32_t seed)
     : Clip(parent), platform_(platform), mixer_(mixer), course_(course),
       push_(platform.push, platform.device.languageCode()),
       kavUserSO_(platform.device.dataFolder(), "anduserdetails"),
       kavUserSOEmail_(platform.device.dataFolder(), "anduseremail"),
       kavUserSOLang_(platform.device.dataFolder(), "userlang"),
       registration_(platform.network, progress_, kavUserSOEmail_, platform.device.languageCode()),
-      nuShare_(platform.sharing, course), random_(seed),
+      nuShare_(platform.sharing, course, assets, stage().pictures()), random_(seed),
       deactivation_(platform.device.deactivated.subscribe(
           [this] { stage().handle([this] { backgroundBgState(); }); }))
 {

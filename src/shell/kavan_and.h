@@ -14,7 +14,7 @@ namespace kavanti {
 class Kavan_And : public Clip, public Shell {
 public:
     Kavan_And(Item& parent, const Platform& platform, Mixer& mixer, const Course& course,
-              std::uint32_t seed);
+              const QDir& assets, std::uint32_t seed);
 
     void start() { showScreen(screen::intro); }
 
@@ -29,6 +29,7 @@ public:
     Progress& progress() override { return progress_; }
     Notes& notes() override { return notes_; }
     std::mt19937& random() override { return random_; }
+    LegendSharing& nuShare() override { return nuShare_; }
 
 private:
     template <typename T, typename... Args>

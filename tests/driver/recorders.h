@@ -10,7 +10,14 @@ namespace kavanti {
 /// The world outside the app: it does nothing but tell what the app asked of it.
 class Recorders : public Device, public Network, public Links, public Push {
 public:
-    Recorders(const QDir& data, QSize screen) : data_(data), screen_(screen) {}
+    Recorders(const QDir& data, QSize screen) : data_(data), screen_(screen)
+    {
+        sheets_ = sharing_.sheetAsked.subscribe([this](const SheetShare& share) {
+            happened.notify({{"share", share.title},
+                             {"message", share.message},
+                             {"picture", share.pictureName}});
+        });
+    }
 
     Platform platform() { return {*this, *this, *this, sharing_, *this}; }
 
@@ -50,6 +57,7 @@ private:
     QSize screen_;
     Notice<bool> probes_;
     BrowserSharing sharing_{*this};
+    Subscription sheets_;
 };
 
 } // namespace kavanti

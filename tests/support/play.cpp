@@ -43,7 +43,7 @@ QStringList Play::heard()
             lines << event["sound"].toString();
         if (event.contains("quit"))
             lines << "quit";
-        for (const QString kind : {"stopped", "volume", "open", "post"}) {
+        for (const QString kind : {"stopped", "volume", "open", "post", "share"}) {
             if (event.contains(kind))
                 lines << kind + ' ' + event[kind].toVariant().toString();
         }

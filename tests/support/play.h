@@ -25,7 +25,7 @@ protected:
     void holdParentsButton();
 
     /// What has happened since last asked, such as "corkPop2", "stopped corkPop2", "volume 0",
-    /// "open …", "post …" and "quit".
+    /// "open …", "post …", "share …" (its title) and "quit".
     QStringList heard();
 
     QString text(const QString& name) { return app->look(name).text.value(); }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "games/game_definition.h"
+#include "kit/card.h"
+
+namespace kavanti {
+
+/// Every scene of the run in the order of the game's table, each cell showing its word and whether
+/// it was answered right. A scene that timed out counts as wrong.
+class ResultsPanel : public Card {
+public:
+    ResultsPanel(Item& parent, const QRectF& box, const Course& course, const GameDefinition& game,
+                 const std::vector<std::optional<Answer>>& results);
+};
+
+} // namespace kavanti

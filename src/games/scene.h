@@ -1,0 +1,108 @@
+#pragma once
+
+#include "kit/shell.h"
+#include "stage/item.h"
+
+#include <concepts>
+
+namespace kavanti {
+
+class Course;
+struct GameDefinition;
+struct GameScene;
+class Visit;
+
+/// How a scene was answered. A time-out is the run's to decide, not the scene's.
+enum class Answer { Right, Wrong };
+
+/// What a scene may ask of the run that hosts it.
+class SceneHost {
+public:
+    virtual ~SceneHost() = default;
+
+    virtual const Course& course() const = 0;
+    virtual std::mt19937& random() = 0;
+
+    /// Plays the scene's question on the voice, cutting what plays there unless it has only just
+    /// begun.
+    virtual void playQuestion() = 0;
+
+    /// As `playQuestion`, and the player figure listens again.
+    virtual void repeatQuestion() = 0;
+
+    /// Closes the scene. Only the first answer of a scene counts.
+    virtual void decide(Answer answer) = 0;
+};
+
+/// All that stands on one scene page. It is made afresh on each entry, so nothing that an earlier
+/// scene left can mark this one.
+class Scene : public Item {
+public:
+    explicit Scene(Item& parent) : Item(parent) {}
+
+    /// Time is up: the scene shows that no answer came.
+    virtual void timeUp() = 0;
+
+    /// The scene takes no further answer.
+    virtual void close() = 0;
+};
+
+/// The scene in hand: its row of the game's table, and its number there, from 1.
+struct SceneSetup {
+    const GameDefinition& game;
+    const GameScene& scene;
+    int number = 0;
+};
+
+/// A kind of scene (drag, tap, marker) and its settings. A kind is any type that can make its scene
+/// on a scene page.
+template <typename Kind>
+concept SceneKind = requires(const Kind& kind, Visit& visit, SceneHost& host,
+                             const SceneSetup& setup)
+{
+    {
+        kind.makeScene(visit, host, setup)
+        } -> std::convertible_to<Scene&>;
+};
+
+/// A kind that shows on the start page how its scenes are answered, in place of the hand that
+/// drags a tile into the box.
+template <typename Kind>
+concept Demonstrating = requires(const Kind& kind, Item& parent, const Course& course,
+                                 const GameDefinition& game)
+{
+    kind.addDemo(parent, course, game);
+};
+
+/// The way a game's scenes are answered, whatever its kind.
+class Answering {
+public:
+    using Demo = std::function<void(Item& parent, const Course&, const GameDefinition&)>;
+
+    template <SceneKind Kind>
+    Answering(Kind kind) // NOLINT(google-explicit-constructor): a game's table names only the kind
+        : make_([kind](Visit& visit, SceneHost& host, const SceneSetup& setup) -> Scene& {
+              return kind.makeScene(visit, host, setup);
+          })
+    {
+        if constexpr (Demonstrating<Kind>) {
+            demo_ = [kind](Item& parent, const Course& course, const GameDefinition& game) {
+                kind.addDemo(parent, course, game);
+            };
+        }
+    }
+
+    Scene& makeScene(Visit& visit, SceneHost& host, const SceneSetup& setup) const
+    {
+        return make_(visit, host, setup);
+    }
+
+    /// Empty for a kind that is shown as the drag scenes are.
+    const Demo& demo() const { return demo_; }
+
+private:
+    std::function<Scene&(Visit&, SceneHost&, const SceneSetup&)> make_;
+    Demo demo_;
+};
+
+} // namespace kavanti
