@@ -24,8 +24,8 @@ void Clip::gotoAndStop(int page)
 void Clip::gotoAndPlay(int page)
 {
     // Counted from the start, so that rounding to milliseconds doesn't add up.
-    const auto due = [start = stage().clock().now()](int turns) {
-        return start + Millis(1s) * turns / pagesPerSecond;
+    const auto due = [start = stage().clock().now(), rate = pageRate_](int turns) {
+        return start + Millis(1s) * turns / rate;
     };
     playing_ = stage().clock().schedule(due(1), [this, due, turns = 1]() mutable {
         enter(page_ + 1);

@@ -14,6 +14,9 @@ public:
 
     static constexpr int pagesPerSecond = 24;
 
+    /// How fast `gotoAndPlay` turns the pages: an animation may keep a pace of its own.
+    void setPageRate(int pagesPerSecond) { pageRate_ = pagesPerSecond; }
+
     explicit Clip(Item& parent, const QRectF& box = {}) : Item(parent, box) {}
 
     void addPage(const QString& label = {}, Script script = {});
@@ -49,6 +52,7 @@ private:
 
     std::deque<Page> pages_;
     int page_ = 0;
+    int pageRate_ = pagesPerSecond;
     int wanted_ = 0;
     bool inScript_ = false;
     Visit visit_{*this};

@@ -29,6 +29,21 @@ TEST_F(Clips, PlayTwentyFourPagesASecondUntilStoppedOrAtTheEnd)
     EXPECT_FALSE(stage.clock().nextDue());
 }
 
+TEST_F(Clips, KeepAPaceOfTheirOwn)
+{
+    clip.fillTo(40);
+    clip.setPageRate(14);
+
+    clip.gotoAndPlay(1);
+    wait(999ms);
+    EXPECT_EQ(clip.page(), 14);
+    wait(1ms);
+    EXPECT_EQ(clip.page(), 15);
+    // Counted from the start, so that 1/14 s never rounds its way off the pace.
+    wait(1s);
+    EXPECT_EQ(clip.page(), 29);
+}
+
 TEST_F(Clips, LeavingAPageEndsItsTimersAndObjectsButStayingRunsNothingAgain)
 {
     QPointer<Item> object;

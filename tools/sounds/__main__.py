@@ -2,12 +2,13 @@
 
 import argparse
 import zlib
+from functools import partial
 from pathlib import Path
 from typing import Callable, NamedTuple
 
 import numpy as np
 
-from . import animals, crowd, cues, mp3, tune
+from . import animals, crowd, cues, mp3, rhyme, tune
 from .mastering import loudness, master
 from .waves import RATE, Random, Signal, decibels
 
@@ -39,6 +40,13 @@ SOUNDS = (
 )
 
 
+# The rhymes speak the names that the voice made, so they are made after it, from the same folder.
+RHYMES = (
+    ("weeks/rhyme.mp3", rhyme.days),
+    ("months/rhyme.mp3", rhyme.months),
+)
+
+
 def make(sound: Sound, folder: Path) -> None:
     # A seed of its own for each sound, so that changing one leaves the other files as they are.
     random = np.random.default_rng(zlib.crc32(sound.path.encode()))
@@ -61,7 +69,8 @@ def main() -> None:
     parser = argparse.ArgumentParser(prog="sounds", description=__doc__)
     parser.add_argument("folder", type=Path)
     folder = parser.parse_args().folder
-    for sound in SOUNDS:
+    rhymes = (Sound(path, partial(compose, recordings=folder), SPEECH) for path, compose in RHYMES)
+    for sound in (*SOUNDS, *rhymes):
         make(sound, folder)
 
 
