@@ -1,12 +1,14 @@
 #include "games/marker_demo.h"
 
+#include "games/game_definition.h"
+#include "kit/card.h"
+#include "stage/picture.h"
 #include "stage/stage.h"
 #include "stage/tween.h"
 
 namespace kavanti {
 namespace {
 
-constexpr QSizeF tileSize(280, 190);
 constexpr double gap = 90;
 constexpr double markerSide = 110;
 constexpr double handSide = 120;
@@ -19,32 +21,42 @@ constexpr Millis carry = 1300ms;
 constexpr Millis fade = 500ms;
 constexpr Millis round = 4200ms;
 
+QSizeF tileSizeFor(TileFace face)
+{
+    return face == TileFace::Picture ? QSizeF(230, 230) : QSizeF(280, 200);
+}
+
 } // namespace
 
-MarkerDemo::MarkerDemo(Item& parent, QPointF topLeft, const std::vector<TileFace>& faces)
-    : Item(parent, QRectF(topLeft, size)),
+MarkerDemo::MarkerDemo(Item& parent, const Course& course, const GameScene& example, TileFace face)
+    : Item(parent, box),
       marker_(add<Picture>(QRectF(0, 0, markerSide, markerSide), "games-d/marker")),
-      hand_(add<Picture>(QRectF(0, 0, handSide, handSide), "games-d/hand"))
+      hand_(add<Picture>(QRectF(0, 0, handSide, handSide), "games/hand"))
 {
-    const std::size_t shown = std::min<std::size_t>(faces.size(), 3);
+    std::vector<Sound> words{example.question};
+    for (const Sound& word : example.wrong | std::views::take(2))
+        words.push_back(word);
     std::vector<std::size_t> order;
-    for (std::size_t index = 1; index < shown; ++index)
+    for (std::size_t index = 1; index < words.size(); ++index)
         order.push_back(index);
     order.insert(order.begin() + static_cast<std::ptrdiff_t>(std::min(rightPlace, order.size())),
                  0);
 
-    const double rowWidth =
-        static_cast<double>(shown) * tileSize.width() + static_cast<double>(shown - 1) * gap;
-    QRectF box(QPointF((size.width() - rowWidth) / 2, size.height() - tileSize.height() - 10),
-               tileSize);
-    tiles_.resize(shown);
+    const QSizeF tile = tileSizeFor(face);
+    const auto count = static_cast<double>(words.size());
+    const double row = count * tile.width() + (count - 1) * gap;
+    QRectF slot(QPointF((box.width() - row) / 2, box.height() - tile.height() - 10), tile);
+    tiles_.resize(words.size());
     for (const std::size_t index : order) {
-        tiles_[index] = &add<AnswerTile>(box, faces[index]);
-        box.translate(tileSize.width() + gap, 0);
+        auto& card = add<Card>(slot, CardStyle{.radius = 30});
+        addFace(card.face(), card.face().boundingRect().adjusted(16, 16, -16, -16), course,
+                words[index], face, 40);
+        tiles_[index] = &card;
+        slot.translate(tile.width() + gap, 0);
     }
     marker_.setZValue(1);
     hand_.setZValue(2);
-    marker_.centreOn({size.width() / 2 - 260, markerSide / 2 + 10});
+    marker_.centreOn({box.width() / 2, markerSide / 2 + 10});
     home_ = marker_.pos();
     play();
 }
@@ -55,25 +67,24 @@ void MarkerDemo::play()
     const QPointF from = home_;
     const QPointF to = tiles_.front()->centre() - marker_.boundingRect().center();
     // The fingertip rests on the lower half of the star.
-    const QPointF grip(markerSide * 0.5 - handSide * 0.39, markerSide * 0.62 - handSide * 0.08);
+    const QPointF grip(markerSide * 0.5 - handSide * 0.47, markerSide * 0.62 - handSide * 0.06);
 
-    const auto place = [this, from, to, grip](double progress) {
-        const QPointF at = from + (to - from) * progress;
-        marker_.setPos(at);
-        hand_.setPos(at + grip);
-    };
     motion_.clear();
     marker_.setOpacity(1);
-    for (AnswerTile* tile : tiles_)
+    for (Card* tile : tiles_)
         tile->setOpacity(1);
     motion_.push_back(animate(
         clock,
         {.from = 0, .to = 1, .duration = carry, .curve = QEasingCurve::InOutQuad, .delay = rest},
-        place));
+        [this, from, to, grip](double along) {
+            const QPointF at = from + (to - from) * along;
+            marker_.setPos(at);
+            hand_.setPos(at + grip);
+        }));
     motion_.push_back(animate(clock,
                               {.from = 1, .to = 0.5, .duration = fade, .delay = rest + carry},
                               [this](double value) {
-                                  for (AnswerTile* tile : tiles_)
+                                  for (Card* tile : tiles_)
                                       tile->setOpacity(tile == tiles_.front() ? 1 : value);
                                   marker_.setOpacity(2 * value - 1);
                               }));

@@ -1,24 +1,27 @@
 #pragma once
 
-#include "games/answer_tile.h"
+#include "games/tile_face.h"
 #include "stage/notice.h"
-#include "stage/picture.h"
 
 namespace kavanti {
+
+class Card;
+class Picture;
+struct GameScene;
 
 /// Shows a child who can't read what a marker game asks: a hand picks up the star, carries it onto
 /// the right tile, and the other tiles fade; then all of it again, for as long as it is shown.
 class MarkerDemo : public Item {
 public:
-    /// `faces` are those of one scene, the right one first; the demo shows three at most.
-    MarkerDemo(Item& parent, QPointF topLeft, const std::vector<TileFace>& faces);
+    static constexpr QRectF box{450, 290, 1020, 420};
 
-    static constexpr QSizeF size{1020, 420};
+    /// Shows three tiles of `example` at most, the right one among them.
+    MarkerDemo(Item& parent, const Course& course, const GameScene& example, TileFace face);
 
 private:
     void play();
 
-    std::vector<AnswerTile*> tiles_;
+    std::vector<Card*> tiles_;
     Picture& marker_;
     Picture& hand_;
     QPointF home_;

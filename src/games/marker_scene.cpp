@@ -1,105 +1,135 @@
 #include "games/marker_scene.h"
 
+#include "games/game_definition.h"
+#include "games/marker_demo.h"
+#include "games/tile_face.h"
+#include "kit/button.h"
 #include "stage/stage.h"
+#include "stage/visit.h"
 
 namespace kavanti {
 namespace {
 
 constexpr double dimmed = 0.5;
-constexpr double stageMiddle = 960;
 
-/// Names of the tiles from a, the right one, on.
-QString tileName(std::size_t index)
+/// Clear of the player figure on the left and wide enough for "segunda-feira".
+constexpr double rowMiddle = 1130;
+
+/// Pictures of the sky are wide; words such as "segunda-feira" need no more than this.
+QSizeF tileSizeFor(TileFace face)
 {
-    return "tl" + QString(QChar(u'A' + static_cast<int>(index)));
+    return face == TileFace::Picture ? QSizeF(500, 270) : QSizeF(260, 230);
+}
+
+/// The tiles' boxes from left to right.
+std::vector<QRectF> placesFor(std::size_t count, QSizeF tile)
+{
+    const auto tiles = static_cast<double>(count);
+    const double row = tiles * tile.width() + (tiles - 1) * MarkerScene::gap;
+    std::vector<QRectF> places;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double left =
+            rowMiddle - row / 2 + static_cast<double>(i) * (tile.width() + MarkerScene::gap);
+        places.emplace_back(QPointF(left, MarkerScene::rowTop), tile);
+    }
+    return places;
 }
 
 } // namespace
 
-MarkerScene::MarkerScene(Item& parent, const std::vector<TileFace>& faces, std::mt19937& random,
-                         const MarkerLayout& layout)
-    : Item(parent), marker_(addNamed<Picture>(
-                        "tar", QRectF(QPointF(), QSizeF(markerSide, markerSide)), "games-d/marker"))
+Scene& Marker::makeScene(Visit& visit, SceneHost& host, const SceneSetup& setup) const
 {
-    const auto count = static_cast<double>(faces.size());
-    const double rowWidth = count * layout.tile.width() + (count - 1) * gap;
-    QRectF box(QPointF(stageMiddle - rowWidth / 2, layout.rowTop), layout.tile);
-    for (std::size_t index = 0; index < faces.size(); ++index) {
-        tiles_.push_back(&addNamed<AnswerTile>(tileName(index), box, faces[index]));
-        box.translate(layout.tile.width() + gap, 0);
-    }
-    shuffle(random);
+    return visit.add<MarkerScene>(host, setup, *this);
+}
 
-    // Above the tiles, so that it stays in sight while it is dragged over them.
+void Marker::addDemo(Item& parent, const Course& course, const GameDefinition& game) const
+{
+    parent.add<MarkerDemo>(course, game.scenes.front(), game.face);
+}
+
+MarkerScene::MarkerScene(Item& parent, SceneHost& host, const SceneSetup& setup,
+                         const Marker& marker)
+    : Scene(parent), host_(host),
+      marker_(addNamed<Picture>("tar", QRectF(QPointF(), QSizeF(markerSide, markerSide)),
+                                "games-d/marker")),
+      repeat_(addNamed<Button>("btnRepeat",
+                               QRectF(home.x() + markerSide, home.y() - RoundButton::diameter / 2,
+                                      RoundButton::diameter, RoundButton::diameter),
+                               CardStyle{.face = palette::laterite,
+                                         .lip = palette::laterite.darker(150),
+                                         .radius = (RoundButton::diameter - Card::lipHeight) / 2}))
+{
+    repeat_.face().add<Picture>(repeat_.face().boundingRect().adjusted(30, 26, -30, -34),
+                                "games/listen");
+    host_.playQuestion();
+
+    std::vector<Sound> words{setup.scene.question};
+    words.insert(words.end(), setup.scene.wrong.begin(), setup.scene.wrong.end());
+    words.resize(static_cast<std::size_t>(std::max(marker.tiles, 2)), setup.scene.question);
+
+    std::vector<QRectF> places = placesFor(words.size(), tileSizeFor(setup.game.face));
+    std::ranges::shuffle(places, host_.random());
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const QString name = QStringLiteral("tl") + QChar(u'A' + static_cast<int>(i));
+        auto& tile = addNamed<Card>(name, places[i], CardStyle{.radius = 36});
+        constexpr double inset = 18;
+        addFace(tile.face(), tile.face().boundingRect().adjusted(inset, inset, -inset, -inset),
+                host_.course(), words[i], setup.game.face, 46);
+        tiles_.push_back(&tile);
+    }
+
+    // Above the tiles, so that it stays in sight while it is carried over them.
     marker_.setZValue(1);
-    marker_.centreOn(layout.home);
-    home_ = marker_.pos();
+    marker_.centreOn(home);
+    homePosition_ = marker_.pos();
     marker_.setDraggable(true);
     marker_.onPress([this] { held_ = true; });
     marker_.onRelease([this] {
         held_ = false;
         drop();
     });
-}
-
-void MarkerScene::shuffle(std::mt19937& random)
-{
-    std::vector<double> places;
-    for (const AnswerTile* tile : tiles_)
-        places.push_back(tile->x());
-    for (AnswerTile* tile : tiles_) {
-        std::uniform_int_distribution<std::size_t> pick(0, places.size() - 1);
-        const auto chosen = places.begin() + static_cast<std::ptrdiff_t>(pick(random));
-        tile->setX(*chosen);
-        places.erase(chosen);
-    }
-}
-
-AnswerTile* MarkerScene::tileUnderMarker() const
-{
-    const QRectF markerBox = marker_.stageBox();
-    const auto hit = std::ranges::find_if(
-        tiles_, [&](const AnswerTile* tile) { return tile->stageBox().intersects(markerBox); });
-    return hit == tiles_.end() ? nullptr : *hit;
+    repeat_.onTap([this] { host_.repeatQuestion(); });
 }
 
 void MarkerScene::drop()
 {
-    AnswerTile* hit = tileUnderMarker();
-    if (!hit) {
-        marker_.setPos(home_);
+    if (closed_)
+        return;
+    const QRectF markerBox = marker_.stageBox();
+    for (std::size_t i = 0; i < tiles_.size(); ++i) {
+        Card& hit = *tiles_[i];
+        if (!hit.stageBox().intersects(markerBox))
+            continue;
+        const Answer answer = i == 0 ? Answer::Right : Answer::Wrong;
+        marker_.centreOn(hit.centre());
+        marker_.setOpacity(0);
+        // After a miss every tile dims alike, so the right one is not shown.
+        for (Card* tile : tiles_)
+            tile->setOpacity(answer == Answer::Right && tile == &hit ? 1 : dimmed);
+        host_.decide(answer);
         return;
     }
-    const Verdict verdict = hit == tiles_.front() ? Verdict::Right : Verdict::Wrong;
-    marker_.centreOn(hit->centre());
-    marker_.setOpacity(0);
-    for (AnswerTile* tile : tiles_)
-        tile->setOpacity(verdict == Verdict::Right && tile == hit ? 1 : dimmed);
-    close();
-    if (onAnswer)
-        onAnswer(verdict);
+    marker_.setPos(homePosition_);
 }
 
-void MarkerScene::timeOut()
+void MarkerScene::timeUp()
 {
-    if (!open_)
-        return;
-    for (AnswerTile* tile : tiles_)
+    closed_ = true;
+    for (Card* tile : tiles_)
         tile->setOpacity(dimmed);
     marker_.hide();
-    const bool wasHeld = held_;
-    close();
-    if (wasHeld)
+    // The time-out ends a drag: the marker in hand goes with it.
+    if (std::exchange(held_, false))
         stage().pointer().abandon();
 }
 
 void MarkerScene::close()
 {
-    open_ = false;
-    held_ = false;
+    closed_ = true;
     marker_.setDraggable(false);
     marker_.onPress({});
     marker_.onRelease({});
+    repeat_.onTap([] {});
 }
 
 } // namespace kavanti

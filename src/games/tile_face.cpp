@@ -1,5 +1,6 @@
 #include "games/tile_face.h"
 
+#include "kit/multilingual.h"
 #include "kit/palette.h"
 #include "stage/label.h"
 #include "stage/picture.h"
@@ -26,6 +27,9 @@ void addFace(Item& parent, const QRectF& box, const Course& course, const Sound&
         break;
     case TileFace::Numeral:
         parent.add<Label>(box, style, course.text("numeral." + stemOf(word)).in(Language::English));
+        break;
+    case TileFace::Meaning:
+        parent.add<Multilingual>(box, style, course.word(word).meaning);
         break;
     case TileFace::Picture: {
         const QString picture = course.word(word).picture;

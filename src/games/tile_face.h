@@ -11,6 +11,7 @@ enum class TileFace {
     Letter,  ///< the letter as written in Yoruba
     Picture, ///< a picture of the thing, and no written word that could give it away
     Numeral, ///< the number in figures
+    Meaning, ///< what the word means, in the UI language
 };
 
 /// Fills `box` of `parent` with `word` as `face` shows it, `size` being the letter size of a text.

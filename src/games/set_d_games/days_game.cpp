@@ -1,42 +1,41 @@
-#include "games/set_d_games/marker_games.h"
+#include "games/marker_scene.h"
+#include "games/set_d_games/set_d_games.h"
 
 namespace kavanti {
+namespace {
 
-MarkerGameTable daysGame()
+GameScene day(const QString& heard, const QStringList& others)
+{
+    const auto path = [](const QString& name) { return "weeks/" + name + ".mp3"; };
+    std::vector<Sound> wrong;
+    for (const QString& other : others)
+        wrong.push_back(path(other));
+    return {path(heard), wrong};
+}
+
+} // namespace
+
+/// From Monday to Sunday; each day stands beside the next and two days further on.
+GameDefinition daysGame()
 {
     return {
         .screen = "day",
         .lesson = "lesDay",
         .legend = 16,
-        .key = "D0_Complete",
-        .instruction = "gamesd.days",
-        .progressStep = 100,
+        .answering = Marker{.tiles = 4},
         .grades = {.goodFrom = 3, .veryGoodFrom = 5},
-        .scenes =
-            {
-                {"weeks/monday.mp3",
-                 {"weeks/tuesday.mp3", "weeks/thursday.mp3", "weeks/saturday.mp3"},
-                 "mon"},
-                {"weeks/tuesday.mp3",
-                 {"weeks/wednesday.mp3", "weeks/friday.mp3", "weeks/sunday.mp3"},
-                 "tue"},
-                {"weeks/wednesday.mp3",
-                 {"weeks/thursday.mp3", "weeks/saturday.mp3", "weeks/monday.mp3"},
-                 "wed"},
-                {"weeks/thursday.mp3",
-                 {"weeks/friday.mp3", "weeks/sunday.mp3", "weeks/tuesday.mp3"},
-                 "thu"},
-                {"weeks/friday.mp3",
-                 {"weeks/saturday.mp3", "weeks/monday.mp3", "weeks/wednesday.mp3"},
-                 "fri"},
-                {"weeks/saturday.mp3",
-                 {"weeks/sunday.mp3", "weeks/tuesday.mp3", "weeks/thursday.mp3"},
-                 "sat"},
-                {"weeks/sunday.mp3",
-                 {"weeks/monday.mp3", "weeks/wednesday.mp3", "weeks/friday.mp3"},
-                 "sun"},
-            },
-        .pictures = {},
+        .scenes = {day("monday", {"tuesday", "thursday", "saturday"}),
+                   day("tuesday", {"wednesday", "friday", "sunday"}),
+                   day("wednesday", {"thursday", "saturday", "monday"}),
+                   day("thursday", {"friday", "sunday", "tuesday"}),
+                   day("friday", {"saturday", "monday", "wednesday"}),
+                   day("saturday", {"sunday", "tuesday", "thursday"}),
+                   day("sunday", {"monday", "wednesday", "friday"})},
+        .cells = {.prefix = "", .name = CellName::Word},
+        .face = TileFace::Meaning,
+        .instruction = "gamesd.days",
+        .title = "topic.days",
+        .backdrop = "village",
     };
 }
 

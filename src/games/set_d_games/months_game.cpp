@@ -1,33 +1,41 @@
-#include "games/set_d_games/marker_games.h"
+#include "games/marker_scene.h"
+#include "games/set_d_games/set_d_games.h"
 
 namespace kavanti {
+namespace {
 
-MarkerGameTable monthsGame()
+GameScene month(const QString& heard, const QStringList& others)
+{
+    const auto path = [](const QString& name) { return "months/" + name + ".mp3"; };
+    std::vector<Sound> wrong;
+    for (const QString& other : others)
+        wrong.push_back(path(other));
+    return {path(heard), wrong};
+}
+
+} // namespace
+
+/// Each month stands beside its neighbour and two months further on, so that no place in the row
+/// follows from the calendar.
+GameDefinition monthsGame()
 {
     return {
         .screen = "mon",
         .lesson = "lesMon",
         .legend = 17,
-        .key = "D1_Complete",
-        .instruction = "gamesd.months",
-        .progressStep = 58.5,
+        .answering = Marker{.tiles = 4},
         .grades = {.goodFrom = 5, .veryGoodFrom = 10},
-        .scenes =
-            {
-                {"months/jan.mp3", {"months/feb.mp3", "months/may.mp3", "months/sep.mp3"}, "jan"},
-                {"months/feb.mp3", {"months/mar.mp3", "months/jun.mp3", "months/oct.mp3"}, "feb"},
-                {"months/mar.mp3", {"months/apr.mp3", "months/jul.mp3", "months/nov.mp3"}, "mar"},
-                {"months/apr.mp3", {"months/may.mp3", "months/aug.mp3", "months/dec.mp3"}, "apr"},
-                {"months/may.mp3", {"months/jun.mp3", "months/sep.mp3", "months/jan.mp3"}, "may"},
-                {"months/jun.mp3", {"months/jul.mp3", "months/oct.mp3", "months/feb.mp3"}, "jun"},
-                {"months/jul.mp3", {"months/aug.mp3", "months/nov.mp3", "months/mar.mp3"}, "jul"},
-                {"months/aug.mp3", {"months/sep.mp3", "months/dec.mp3", "months/apr.mp3"}, "aug"},
-                {"months/sep.mp3", {"months/oct.mp3", "months/jan.mp3", "months/may.mp3"}, "sep"},
-                {"months/oct.mp3", {"months/nov.mp3", "months/feb.mp3", "months/jun.mp3"}, "oct"},
-                {"months/nov.mp3", {"months/dec.mp3", "months/mar.mp3", "months/jul.mp3"}, "nov"},
-                {"months/dec.mp3", {"months/jan.mp3", "months/apr.mp3", "months/aug.mp3"}, "dec"},
-            },
-        .pictures = {},
+        .scenes = {month("jan", {"feb", "may", "sep"}), month("feb", {"mar", "jun", "oct"}),
+                   month("mar", {"apr", "jul", "nov"}), month("apr", {"may", "aug", "dec"}),
+                   month("may", {"jun", "sep", "jan"}), month("jun", {"jul", "oct", "feb"}),
+                   month("jul", {"aug", "nov", "mar"}), month("aug", {"sep", "dec", "apr"}),
+                   month("sep", {"oct", "jan", "may"}), month("oct", {"nov", "feb", "jun"}),
+                   month("nov", {"dec", "mar", "jul"}), month("dec", {"jan", "apr", "aug"})},
+        .cells = {.prefix = "", .name = CellName::Word},
+        .face = TileFace::Meaning,
+        .instruction = "gamesd.months",
+        .title = "topic.months",
+        .backdrop = "fields",
     };
 }
 

@@ -1,37 +1,35 @@
-#include "games/set_d_games/marker_games.h"
+#include "games/marker_scene.h"
+#include "games/set_d_games/set_d_games.h"
 
 namespace kavanti {
+namespace {
 
-MarkerGameTable periodsGame()
+GameScene period(const QString& heard, const QString& other)
 {
-    // Each wrong sky is plainly another time of day: night never stands against midnight, nor
-    // dawn against morning.
+    const auto path = [](const QString& name) { return "period/" + name + ".mp3"; };
+    return {path(heard), {path(other)}};
+}
+
+} // namespace
+
+/// Two skies a scene. Night never stands beside midnight, nor dawn beside morning: each wrong sky
+/// is plainly another time of day.
+GameDefinition periodsGame()
+{
     return {
         .screen = "time",
         .lesson = "lesPer",
         .legend = 18,
-        .key = "D2_Complete",
-        .instruction = "gamesd.periods",
-        .progressStep = 116.7,
+        .answering = Marker{.tiles = 2},
         .grades = {.goodFrom = 3, .veryGoodFrom = 5},
-        .scenes =
-            {
-                {"period/morning.mp3", {"period/night.mp3"}, "tm1"},
-                {"period/afternoon.mp3", {"period/midnight.mp3"}, "tm2"},
-                {"period/evening.mp3", {"period/morning.mp3"}, "tm3"},
-                {"period/night.mp3", {"period/afternoon.mp3"}, "tm4"},
-                {"period/midnight.mp3", {"period/evening.mp3"}, "tm5"},
-                {"period/dawn.mp3", {"period/afternoon.mp3"}, "tm6"},
-            },
-        .pictures =
-            {
-                {"period/dawn.mp3", "games-d/sky-dawn"},
-                {"period/morning.mp3", "games-d/sky-morning"},
-                {"period/afternoon.mp3", "games-d/sky-afternoon"},
-                {"period/evening.mp3", "games-d/sky-evening"},
-                {"period/night.mp3", "games-d/sky-night"},
-                {"period/midnight.mp3", "games-d/sky-midnight"},
-            },
+        .scenes = {period("morning", "night"), period("afternoon", "midnight"),
+                   period("evening", "morning"), period("night", "afternoon"),
+                   period("midnight", "evening"), period("dawn", "afternoon")},
+        .cells = {.prefix = "tm"},
+        .face = TileFace::Picture,
+        .instruction = "gamesd.periods",
+        .title = "topic.periods",
+        .backdrop = "dawn",
     };
 }
 

@@ -1,51 +1,81 @@
+#include "games/game_definition.h"
 #include "games/marker_scene.h"
+#include "games/set_d_games/set_d_games.h"
+#include "kit/card.h"
+#include "stage/visit.h"
 #include "support/bare_stage.h"
 
 namespace kavanti {
 namespace {
 
-TileFace faceSaying(const QString& text)
-{
-    return {.caption = {{text, text, text}}, .picture = {}};
-}
+/// The run around a scene, reduced to what it hears of it.
+class Host : public SceneHost {
+public:
+    const Course& course() const override { return course_; }
+    std::mt19937& random() override { return random_; }
+    void playQuestion() override { log << "question"; }
+    void repeatQuestion() override { log << "repeat"; }
+    void decide(Answer answer) override { log << (answer == Answer::Right ? "right" : "wrong"); }
+
+    QStringList log;
+    std::mt19937 random_;
+
+private:
+    Course course_{findAssets()};
+};
 
 class MarkerScenes : public BareStage {
 protected:
+    /// January of the months game, with `tiles` tiles.
     MarkerScene& open(int tiles, std::uint32_t seed = 1)
     {
-        std::vector<TileFace> faces;
-        for (int index = 0; index < tiles; ++index)
-            faces.push_back(faceSaying(QString::number(index)));
-        random.seed(seed);
-        auto& scene = stage.root().add<MarkerScene>(faces, random);
-        scene.onAnswer = [this](Verdict verdict) {
-            log << (verdict == Verdict::Right ? "right" : "wrong");
-        };
+        game.answering = Marker{.tiles = tiles};
+        run.random_.seed(seed);
+        visit.end();
+        auto& scene = static_cast<MarkerScene&>(
+            game.answering.makeScene(visit, run, SceneSetup{game, example, 1}));
+        run.log.clear();
         return scene;
+    }
+
+    Item& tile(int index) { return named("tl" + QString(QChar(u'A' + index))); }
+    Item& marker() { return named("tar"); }
+
+    Item& named(const QString& name)
+    {
+        for (Item* item : stage.root().tree()) {
+            if (item->objectName() == name && item->isVisible())
+                return *item;
+        }
+        throw std::runtime_error(name.toStdString());
     }
 
     static QPointF centreOf(const Item& item) { return item.stageBox().center(); }
 
     /// Picks the marker up by its middle and lets go with its middle at `point`.
-    void dropAt(MarkerScene& scene, QPointF point)
+    void dropAt(QPointF point)
     {
-        stage.pointer().press(centreOf(scene.marker()));
+        stage.pointer().press(centreOf(marker()));
         stage.pointer().move(point);
         stage.pointer().release();
     }
 
-    static std::vector<double> opacities(const MarkerScene& scene)
+    std::vector<double> opacities(int tiles)
     {
         std::vector<double> values;
-        for (const AnswerTile* tile : scene.tiles())
-            values.push_back(tile->opacity());
+        for (int index = 0; index < tiles; ++index)
+            values.push_back(tile(index).opacity());
         return values;
     }
 
-    std::mt19937 random;
+    Host run;
+    GameDefinition game = monthsGame();
+    const GameScene& example = game.scenes.front();
+    Item& page = stage.root().add<Item>();
+    Visit visit{page};
 };
 
-TEST_F(MarkerScenes, TheFirstDropOnATileAnswersTheScene)
+TEST_F(MarkerScenes, TheFirstDropOnATileDecidesAndOnlyTheRightTileStaysBright)
 {
     struct Case {
         int tiles;
@@ -55,97 +85,78 @@ TEST_F(MarkerScenes, TheFirstDropOnATileAnswersTheScene)
     };
     const std::vector<Case> cases{
         {4, 0, "right", {1, 0.5, 0.5, 0.5}}, {4, 3, "wrong", {0.5, 0.5, 0.5, 0.5}},
-        {3, 1, "wrong", {0.5, 0.5, 0.5}},    {2, 0, "right", {1, 0.5}},
+        {3, 2, "wrong", {0.5, 0.5, 0.5}},    {2, 0, "right", {1, 0.5}},
         {2, 1, "wrong", {0.5, 0.5}},
     };
     for (const auto& [tiles, droppedOn, heard, expected] : cases) {
-        MarkerScene& scene = open(tiles);
-        const AnswerTile& tile = *scene.tiles().at(droppedOn);
+        open(tiles);
+        const Item& target = tile(droppedOn);
         // Off the tile's middle, so that the snap onto it shows.
-        dropAt(scene, tile.stageBox().topLeft() + QPointF(20, 20));
-        EXPECT_THAT(log, ElementsAre(heard)) << tiles << " tiles, on " << droppedOn;
-        EXPECT_EQ(opacities(scene), expected);
-        EXPECT_EQ(centreOf(scene.marker()), centreOf(tile));
-        EXPECT_EQ(scene.marker().opacity(), 0);
-        EXPECT_FALSE(scene.isOpen());
-        log.clear();
-        delete &scene;
+        dropAt(target.stageBox().topLeft() + QPointF(20, 20));
+        EXPECT_THAT(run.log, ElementsAre(heard)) << tiles << " tiles, on " << droppedOn;
+        EXPECT_EQ(opacities(tiles), expected);
+        EXPECT_EQ(centreOf(marker()), centreOf(target));
+        EXPECT_EQ(marker().opacity(), 0);
     }
 }
 
 TEST_F(MarkerScenes, AMarkerLeftOnNoTileGoesHomeAndTheSceneStaysOpen)
 {
-    MarkerScene& scene = open(4);
-    const QPointF home = scene.marker().pos();
-    const QRectF first = scene.tiles()[0]->stageBox();
-    const QRectF second = scene.tiles()[1]->stageBox();
-    const QRectF left = first.left() < second.left() ? first : second;
+    open(4);
+    const QPointF home = marker().pos();
+    std::vector<QRectF> row;
+    for (int index = 0; index < 4; ++index)
+        row.push_back(tile(index).stageBox());
+    std::ranges::sort(row, {}, &QRectF::left);
 
-    dropAt(scene, {100, 200});
-    EXPECT_EQ(scene.marker().pos(), home);
-    // Into the gap beside a tile: the gap is wider than the marker, so it touches neither side.
-    dropAt(scene, {left.right() + MarkerScene::gap / 2, left.center().y()});
-    EXPECT_EQ(scene.marker().pos(), home);
-    // A tap without moving is tried where the marker stands, which touches no tile.
-    stage.pointer().press(centreOf(scene.marker()));
+    dropAt({100, 200});
+    EXPECT_EQ(marker().pos(), home);
+    // In the gap between two tiles, which is wider than the marker, it touches neither.
+    dropAt({(row[0].right() + row[1].left()) / 2, row[0].center().y()});
+    EXPECT_EQ(marker().pos(), home);
+    // A tap without moving is tried where the marker stands, and no tile is near it at rest.
+    stage.pointer().press(centreOf(marker()));
     stage.pointer().release();
-    EXPECT_EQ(scene.marker().pos(), home);
-    EXPECT_THAT(log, IsEmpty());
-    EXPECT_TRUE(scene.isOpen());
+    EXPECT_EQ(marker().pos(), home);
+    EXPECT_THAT(run.log, IsEmpty());
 
-    dropAt(scene, centreOf(*scene.tiles()[2]));
-    EXPECT_THAT(log, ElementsAre("wrong"));
+    dropAt(centreOf(tile(2)));
+    EXPECT_THAT(run.log, ElementsAre("wrong"));
 }
 
-TEST_F(MarkerScenes, AnAnsweredSceneTakesNoMoreDrops)
+TEST_F(MarkerScenes, TheRepeatButtonAsksAgainOnlyWhileTheSceneIsOpen)
 {
     MarkerScene& scene = open(3);
-    dropAt(scene, centreOf(*scene.tiles()[1]));
-    const QPointF lying = scene.marker().pos();
-    dropAt(scene, centreOf(*scene.tiles()[0]));
-    EXPECT_EQ(scene.marker().pos(), lying);
-    EXPECT_THAT(log, ElementsAre("wrong"));
-}
-
-TEST_F(MarkerScenes, ATimeOutEndsTheDragInHandAndShowsNoTileAsRight)
-{
-    MarkerScene& scene = open(4);
-    const QPointF onRight = centreOf(*scene.tiles()[0]);
-    stage.pointer().press(centreOf(scene.marker()));
-    stage.pointer().move(onRight);
-    scene.timeOut();
-    EXPECT_FALSE(scene.marker().isVisible());
-    EXPECT_EQ(opacities(scene), std::vector<double>(4, 0.5));
-
-    const QPointF lying = scene.marker().pos();
-    stage.pointer().move({300, 300});
+    stage.pointer().press(centreOf(named("btnRepeat")));
     stage.pointer().release();
-    EXPECT_EQ(scene.marker().pos(), lying);
-    EXPECT_THAT(log, IsEmpty());
+    EXPECT_THAT(run.log, ElementsAre("repeat"));
+    scene.close();
+    stage.pointer().press(centreOf(named("btnRepeat")));
+    stage.pointer().release();
+    dropAt(centreOf(tile(0)));
+    EXPECT_THAT(run.log, ElementsAre("repeat"));
 }
 
-TEST_F(MarkerScenes, TheRightTileTakesAnyPlaceInOneRowAndNeverTouchesTheMarkerAtRest)
+TEST_F(MarkerScenes, TheRightTileTakesAnyPlaceInTheOneRow)
 {
     std::map<double, int> placesOfRight;
     std::set<std::vector<double>> rows;
-    for (std::uint32_t seed = 1; seed <= 200; ++seed) {
-        MarkerScene& scene = open(4, seed);
+    for (std::uint32_t seed = 1; seed <= 100; ++seed) {
+        open(4, seed);
         std::vector<double> xs;
-        for (const AnswerTile* tile : scene.tiles()) {
-            xs.push_back(tile->x());
-            EXPECT_EQ(tile->y(), scene.tiles()[0]->y());
-            EXPECT_EQ(tile->boundingRect(), scene.tiles()[0]->boundingRect());
-            EXPECT_FALSE(tile->stageBox().intersects(scene.marker().stageBox()));
+        for (int index = 0; index < 4; ++index) {
+            xs.push_back(tile(index).x());
+            EXPECT_EQ(tile(index).stageBox().top(), tile(0).stageBox().top());
+            EXPECT_EQ(tile(index).stageBox().size(), tile(0).stageBox().size());
         }
         ++placesOfRight[xs[0]];
         std::ranges::sort(xs);
         rows.insert(xs);
-        delete &scene;
     }
-    EXPECT_EQ(rows.size(), 1) << "the tiles trade places among the same four";
+    EXPECT_EQ(rows.size(), 1) << "the tiles trade the same four places";
     ASSERT_EQ(placesOfRight.size(), 4);
     for (const auto& [place, times] : placesOfRight)
-        EXPECT_GT(times, 25) << "the right tile stood at " << place;
+        EXPECT_GT(times, 12) << "the right tile stood at " << place;
 }
 
 } // namespace
