@@ -9,7 +9,7 @@ namespace kavanti {
 namespace {
 
 constexpr QRectF gradeBox{420, 110, 840, 420};
-constexpr QRectF resultsBox{1290, 190, 600, 640};
+constexpr QRectF resultsBox{1290, 150, 600, 740};
 constexpr double buttonHeight = 150;
 
 } // namespace

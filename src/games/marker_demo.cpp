@@ -1,6 +1,7 @@
 #include "games/marker_demo.h"
 
 #include "games/game_definition.h"
+#include "games/instructions.h"
 #include "kit/card.h"
 #include "stage/picture.h"
 #include "stage/stage.h"
@@ -9,9 +10,10 @@
 namespace kavanti {
 namespace {
 
-constexpr double gap = 90;
-constexpr double markerSide = 110;
-constexpr double handSide = 120;
+constexpr double gap = 50;
+constexpr double markerSide = 100;
+constexpr double handSide = 110;
+constexpr double margin = 20;
 
 /// Where the right tile stands among the three, so that the demo doesn't teach "always the first".
 constexpr std::size_t rightPlace = 1;
@@ -23,13 +25,13 @@ constexpr Millis round = 4200ms;
 
 QSizeF tileSizeFor(TileFace face)
 {
-    return face == TileFace::Picture ? QSizeF(230, 230) : QSizeF(280, 200);
+    return face == TileFace::Picture ? QSizeF(190, 190) : QSizeF(220, 175);
 }
 
 } // namespace
 
 MarkerDemo::MarkerDemo(Item& parent, const Course& course, const GameScene& example, TileFace face)
-    : Item(parent, box),
+    : Item(parent, Instructions::demoBox),
       marker_(add<Picture>(QRectF(0, 0, markerSide, markerSide), "games-d/marker")),
       hand_(add<Picture>(QRectF(0, 0, handSide, handSide), "games/hand"))
 {
@@ -45,18 +47,18 @@ MarkerDemo::MarkerDemo(Item& parent, const Course& course, const GameScene& exam
     const QSizeF tile = tileSizeFor(face);
     const auto count = static_cast<double>(words.size());
     const double row = count * tile.width() + (count - 1) * gap;
-    QRectF slot(QPointF((box.width() - row) / 2, box.height() - tile.height() - 10), tile);
+    QRectF slot(QPointF((width() - row) / 2, height() - tile.height() - margin), tile);
     tiles_.resize(words.size());
     for (const std::size_t index : order) {
         auto& card = add<Card>(slot, CardStyle{.radius = 30});
-        addFace(card.face(), card.face().boundingRect().adjusted(16, 16, -16, -16), course,
+        addFace(card.face(), card.face().boundingRect().adjusted(14, 14, -14, -14), course,
                 words[index], face, 40);
         tiles_[index] = &card;
         slot.translate(tile.width() + gap, 0);
     }
     marker_.setZValue(1);
     hand_.setZValue(2);
-    marker_.centreOn({box.width() / 2, markerSide / 2 + 10});
+    marker_.centreOn({width() / 2, markerSide / 2 + margin});
     home_ = marker_.pos();
     play();
 }

@@ -13,8 +13,6 @@ struct GameScene;
 /// the right tile, and the other tiles fade; then all of it again, for as long as it is shown.
 class MarkerDemo : public Item {
 public:
-    static constexpr QRectF box{450, 290, 1020, 420};
-
     /// Shows three tiles of `example` at most, the right one among them.
     MarkerDemo(Item& parent, const Course& course, const GameScene& example, TileFace face);
 

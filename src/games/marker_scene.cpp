@@ -15,10 +15,10 @@ constexpr double dimmed = 0.5;
 /// Clear of the player figure on the left and wide enough for "segunda-feira".
 constexpr double rowMiddle = 1130;
 
-/// Pictures of the sky are wide; words such as "segunda-feira" need no more than this.
+/// Words such as "segunda-feira" need no more than this.
 QSizeF tileSizeFor(TileFace face)
 {
-    return face == TileFace::Picture ? QSizeF(500, 270) : QSizeF(260, 230);
+    return face == TileFace::Picture ? QSizeF(300, 300) : QSizeF(260, 230);
 }
 
 /// The tiles' boxes from left to right.
