@@ -15,10 +15,12 @@ constexpr double dimmed = 0.5;
 /// Clear of the player figure on the left and wide enough for "segunda-feira".
 constexpr double rowMiddle = 1130;
 
-/// Words such as "segunda-feira" need no more than this.
-QSizeF tileSizeFor(TileFace face)
+/// Four meanings as long as "segunda-feira" still fit in a row; three may take more room.
+QSizeF tileSizeFor(TileFace face, std::size_t count)
 {
-    return face == TileFace::Picture ? QSizeF(300, 300) : QSizeF(260, 230);
+    if (face == TileFace::Picture)
+        return {300, 300};
+    return {count > 3 ? 260.0 : 320.0, 230};
 }
 
 /// The tiles' boxes from left to right.
@@ -67,7 +69,8 @@ MarkerScene::MarkerScene(Item& parent, SceneHost& host, const SceneSetup& setup,
     words.insert(words.end(), setup.scene.wrong.begin(), setup.scene.wrong.end());
     words.resize(static_cast<std::size_t>(std::max(marker.tiles, 2)), setup.scene.question);
 
-    std::vector<QRectF> places = placesFor(words.size(), tileSizeFor(setup.game.face));
+    std::vector<QRectF> places =
+        placesFor(words.size(), tileSizeFor(setup.game.face, words.size()));
     std::ranges::shuffle(places, host_.random());
     for (std::size_t i = 0; i < words.size(); ++i) {
         const QString name = QStringLiteral("tl") + QChar(u'A' + static_cast<int>(i));

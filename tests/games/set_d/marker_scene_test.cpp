@@ -2,6 +2,8 @@
 #include "games/marker_scene.h"
 #include "games/set_d_games/set_d_games.h"
 #include "kit/card.h"
+#include "kit/multilingual.h"
+#include "stage/label.h"
 #include "stage/visit.h"
 #include "support/bare_stage.h"
 
@@ -157,6 +159,25 @@ TEST_F(MarkerScenes, TheRightTileTakesAnyPlaceInTheOneRow)
     ASSERT_EQ(placesOfRight.size(), 4);
     for (const auto& [place, times] : placesOfRight)
         EXPECT_GT(times, 12) << "the right tile stood at " << place;
+}
+
+TEST_F(MarkerScenes, EveryTileShowsAllOfItsMeaningInEachLanguage)
+{
+    for (const GameDefinition& table : {daysGame(), monthsGame(), greetingsGame()}) {
+        game = table;
+        for (const GameScene& scene : game.scenes) {
+            visit.end();
+            game.answering.makeScene(visit, run, SceneSetup{game, scene, 1});
+            for (const Language language : allLanguages) {
+                detLang(page, language);
+                for (Item* item : page.tree()) {
+                    if (const auto* label = dynamic_cast<Label*>(item)) {
+                        EXPECT_TRUE(label->fits()) << label->text();
+                    }
+                }
+            }
+        }
+    }
 }
 
 } // namespace
