@@ -19,7 +19,7 @@ class DropTarget : public Item {
 public:
     DropTarget(Item& parent, const QRectF& box, const Phrase& mark) : Item(parent, box)
     {
-        add<Label>(boundingRect(), TextStyle{.size = 170, .colour = QColor(0x7E, 0x8B, 0xC4)},
+        add<Label>(boundingRect(), TextStyle{.size = 130, .colour = QColor(0x7E, 0x8B, 0xC4)},
                    mark.in(Language::English));
     }
 
@@ -81,7 +81,7 @@ DragScene::DragScene(Item& parent, SceneHost& host, const SceneSetup& setup, con
                                     CardStyle{.radius = 36});
         constexpr double inset = 28;
         addFace(tile.face(), tile.face().boundingRect().adjusted(inset, inset, -inset, -inset),
-                host_.course(), words[i], setup.game.face, 150);
+                host_.course(), words[i], setup.game.face, 170);
         tile.setDraggable(true);
         tile.onPress([this, &tile] {
             held_ = true;

@@ -1,5 +1,6 @@
 #include "games/end_page.h"
 
+#include "gallery/legend_reveal.h"
 #include "games/grade_show.h"
 #include "games/results_panel.h"
 #include "kit/button.h"
@@ -8,8 +9,10 @@
 namespace kavanti {
 namespace {
 
-constexpr QRectF gradeBox{420, 110, 840, 420};
-constexpr QRectF resultsBox{1290, 150, 600, 740};
+constexpr QRectF gradeBox{380, 100, 760, 420};
+constexpr double resultsLeft = 1250;
+constexpr double resultsWidth = 640;
+constexpr double buttonWidth = 360;
 constexpr double buttonHeight = 150;
 
 } // namespace
@@ -27,21 +30,25 @@ EndPage::EndPage(Item& parent, Shell& shell, const GameDefinition& game, Grade g
                     TextStyle{.size = 96, .colour = palette::laterite}, award.arg(awardOf(grade)));
 
     const double row = 890;
-    auto& learn = addNamed<PillButton>("btnLearn", QRectF(430, row, 400, buttonHeight),
+    auto& learn = addNamed<PillButton>("btnLearn", QRectF(390, row, buttonWidth, buttonHeight),
                                        Sign{"book", palette::indigo}, course.text("game.learn"));
     learn.onTap(exits.learn);
     auto& restart =
-        addNamed<PillButton>("btnRestart", QRectF(850, row, 400, buttonHeight),
+        addNamed<PillButton>("btnRestart", QRectF(770, row, buttonWidth, buttonHeight),
                              Sign{"undo", palette::laterite}, course.text("game.restart"));
     restart.onTap(exits.restart);
 
     if (grade != Grade::Excellent) {
-        addNamed<ResultsPanel>("mcRes", resultsBox, course, game, results);
+        const double height = ResultsPanel::heightFor(resultsWidth, game);
+        const QPointF at(resultsLeft, std::max(170.0, 520 - height / 2));
+        addNamed<ResultsPanel>("mcRes", at, resultsWidth, course, game, results);
         return;
     }
+    const QPointF revealAt(1890 - LegendReveal::size.width(), 100);
+    addNamed<LegendReveal>("mcPerfExc", shell, revealAt).reveal(game.legend);
     const TileButton::Look look{"noto/wrapped-gift", course.text("game.gift"), palette::gold};
     auto& gift = addNamed<TileButton>("mcGift" + QString::number(game.legend),
-                                      QRectF(1450, 640, 300, 300), look);
+                                      QRectF(gradeBox.center().x() - 150, 660, 300, 210), look);
     gift.onTap(exits.gift);
 }
 

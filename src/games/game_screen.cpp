@@ -37,12 +37,15 @@ GameScreen::GameScreen(Item& parent, Shell& shell, GameDefinition game)
       timerBar_(addNamed<TimerBar>("timerBar", QPointF(safeArea().left + 30, topRow()), seconds)),
       right_(addNamed<Mark>("mcRight", MarkKind::Right, QPointF(660, 320))),
       wrong_(addNamed<Mark>("mcWrong", MarkKind::Wrong, QPointF(660, 320))),
-      next_(addNamed<NextButton>(
-          "btnNext", shell.course(),
-          QPointF(1920 - NextButton::size.width() - 40, bottomRow(NextButton::size.height()))))
+      next_(addNamed<NextButton>("btnNext", shell.course(),
+                                 QPointF(safeArea().right - NextButton::size.width() - 40,
+                                         bottomRow(NextButton::size.height()))))
 {
     figure_.setObjectName("ch");
-    addHomeButton("btnHome").onTap([this] { onHome(); });
+    // Over all that a page brings, such as the rays of a legend revealed.
+    auto& home = addHomeButton("btnHome");
+    home.setZValue(2);
+    home.onTap([this] { onHome(); });
     next_.onTap([this] { onNext(); });
 
     addPage({}, [this](Visit& visit) { addStartPage(visit); });
@@ -52,8 +55,6 @@ GameScreen::GameScreen(Item& parent, Shell& shell, GameDefinition game)
     addPage("end", [this](Visit& visit) { addEndPage(visit); });
     gotoAndStop(1);
 }
-
-GameScreen::~GameScreen() = default;
 
 void GameScreen::addStartPage(Visit& visit)
 {

@@ -21,7 +21,6 @@ public:
     static constexpr int firstScenePage = 11;
 
     GameScreen(Item& parent, Shell& shell, GameDefinition game);
-    ~GameScreen() override;
 
 private:
     void addStartPage(Visit& visit);
@@ -53,11 +52,15 @@ private:
     NextButton& next_;
 
     int score_ = 0;
+    /// The scenes by number, in the order of this run, and how many of them have been opened.
     std::vector<int> order_;
     std::size_t p_ = 0;
+    /// By scene number; a scene that timed out counts as wrong.
     std::vector<std::optional<Answer>> results_;
+    /// The number of the scene that waits for its answer, or 0.
     int open_ = 0;
     QPointer<Scene> scene_;
+    /// What the next tick of the scene timer shows.
     int t1_ = 0;
     Subscription ticking_;
     Channel channel_;

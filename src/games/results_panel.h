@@ -9,8 +9,11 @@ namespace kavanti {
 /// it was answered right. A scene that timed out counts as wrong.
 class ResultsPanel : public Card {
 public:
-    ResultsPanel(Item& parent, const QRectF& box, const Course& course, const GameDefinition& game,
-                 const std::vector<std::optional<Answer>>& results);
+    /// `width` wide, and as tall as its cells need.
+    ResultsPanel(Item& parent, QPointF position, double width, const Course& course,
+                 const GameDefinition& game, const std::vector<std::optional<Answer>>& results);
+
+    static double heightFor(double width, const GameDefinition& game);
 };
 
 } // namespace kavanti

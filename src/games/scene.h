@@ -54,8 +54,19 @@ struct SceneSetup {
     int number = 0;
 };
 
-/// A kind of scene (drag, tap, marker) and its settings. A kind is any type that can make its scene
-/// on a scene page.
+/// A kind of scene (drag, tap, marker) and its settings: any type that can make its scene on a
+/// scene page, such as
+///
+///     struct Tap {
+///         Scene& makeScene(Visit& visit, SceneHost& host, const SceneSetup& setup) const
+///         {
+///             return visit.add<TapScene>(host, setup);
+///         }
+///     };
+///
+/// The run does the rest: start page, order, timer, marks, figure, grading, award and exits. The
+/// scene calls `host.decide` once it is answered; the run calls `timeUp` when no answer came in
+/// time, and then `close`.
 template <typename Kind>
 concept SceneKind = requires(const Kind& kind, Visit& visit, SceneHost& host,
                              const SceneSetup& setup)

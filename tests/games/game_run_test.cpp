@@ -52,13 +52,15 @@ protected:
         ASSERT_EQ(app->page(), "end");
     }
 
-    /// No two tiles of a scene look alike, so no wrong tile is also right.
+    /// No two tiles of a scene look alike, so no wrong tile is also right; and none touches the
+    /// box before it is dragged, so only the tile let go can answer.
     void expectTilesApart()
     {
         QStringList faces;
         for (const QString tile : {"tlA", "tlB", "tlC"}) {
             const Sight sight = app->look(tile);
             faces << sight.picture.value_or(sight.text.value_or(""));
+            EXPECT_FALSE(sight.box.intersects(box("tar"))) << tile.toStdString();
         }
         faces.removeDuplicates();
         EXPECT_EQ(faces.size(), 3) << faces.join(", ").toStdString();
@@ -256,6 +258,51 @@ TEST_F(GameRun, EveryRunAsksEverySceneOnceInANewOrder)
         second << app->page();
     }
     EXPECT_NE(first, second);
+}
+
+TEST_F(GameRun, EachSceneMarksItsOwnCellWhateverItsTurn)
+{
+    struct Case {
+        QString screen;
+        int scenes;
+        Sound asked;
+        QString cell;
+    };
+    for (const Case& game :
+         {Case{"alp", 25, "letter/gb.mp3", "alpgb"}, Case{"num2", 10, "numbers/eleven.mp3", "num1"},
+          Case{"wd2", 20, "objects/headtie.mp3", "wd16"}}) {
+        SCOPED_TRACE(game.screen.toStdString());
+        openGame(game.screen);
+        for (int scene = 0; scene < game.scenes; ++scene) {
+            app->tap("btnNext");
+            const QStringList opened = heard();
+            ASSERT_THAT(opened, testing::ElementsAre("corkPop2", testing::_));
+            app->wait(300ms);
+            app->tap("btnRepeat");
+            // Later than its first moment, a repeat starts the question again.
+            EXPECT_THAT(heard(), testing::ElementsAre("stopped " + opened[1], opened[1]));
+            const bool asked = opened[1] == game.asked;
+            app->drag(asked ? "tlA" : "tlC", "tar");
+            heard();
+        }
+        app->tap("btnNext");
+        EXPECT_EQ(page(game.cell), "right");
+        EXPECT_EQ(page("mcPerf"), "nicetry");
+    }
+}
+
+TEST_F(GameRun, TheLastGameWonUnlocksTheFinalLegendsOnTheWayHome)
+{
+    for (const QString key : {"A1", "A2", "B0a", "B0b", "B0c", "B0d", "B0e", "B1", "B2", "C0", "C1",
+                              "C2", "C3", "C4", "D0", "D1", "D2", "D3"})
+        store("anduserdetails." + key + "_Complete=true");
+    openGame("alp");
+    playRun(25, 25);
+    EXPECT_FALSE(record("anduserdetails").contains("setAllComplete"));
+    taps({"btnHome", "btnHomeGame"});
+    EXPECT_EQ(app->screen(), "menu");
+    EXPECT_EQ(user("setAComplete"), "true");
+    EXPECT_EQ(user("setAllComplete"), "true");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "stage/label.h"
 #include "support/play.h"
 
 #include <QRegularExpression>
@@ -27,9 +28,9 @@ const SetDGame& months = setD[1];
 
 class SetDGames : public Play {
 protected:
-    void enter(const SetDGame& game)
+    void enter(const SetDGame& game, const QString& lingo = "en")
     {
-        startAtMenu();
+        startAtMenu(lingo);
         app->tap("mnGame");
         // Until the legend drawer has settled at the bottom of the menu.
         app->wait(1s);
@@ -125,6 +126,21 @@ TEST_F(SetDGames, GradesChangeAtTheEdgesOfTheirBands)
             app->tap("btnRestart");
         }
         EXPECT_EQ(stored(game.key), "") << "only a perfect run completes the game";
+    }
+}
+
+TEST_F(SetDGames, TheResultsShowEveryMeaningWholeInEachLanguage)
+{
+    for (const QString lingo : {"en", "po", "sp"}) {
+        for (const SetDGame& game : setD) {
+            enter(game, lingo);
+            play(game, 1);
+            for (Item* item : app->app().stage.root().tree()) {
+                if (const auto* label = dynamic_cast<Label*>(item); label && label->isVisible()) {
+                    EXPECT_TRUE(label->fits()) << lingo << ": " << label->text();
+                }
+            }
+        }
     }
 }
 
