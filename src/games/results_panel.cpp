@@ -19,8 +19,7 @@ public:
     {
         auto& card = add<Card>(boundingRect(), CardStyle{.radius = 20});
         const double inset = width() * 0.12;
-        // A meaning may take two lines, so it keeps little room above and below; the sides stay
-        // clear of the badge.
+        // A meaning may take two lines, so it keeps little room above and below.
         const QMarginsF margins = face == TileFace::Meaning ? QMarginsF(22, 4, 22, 4)
                                                             : QMarginsF(inset, inset, inset, inset);
         const int size =
