@@ -15,8 +15,9 @@ constexpr double markerSide = 100;
 constexpr double handSide = 110;
 constexpr double margin = 20;
 
-/// Where the right tile stands among the three, so that the demo doesn't teach "always the first".
-constexpr std::size_t rightPlace = 1;
+/// The right tile stands at the far end of the row, so that the star is seen to travel to it, and
+/// the demo doesn't teach "always the first".
+constexpr std::size_t rightPlace = 2;
 
 constexpr Millis rest = 900ms;
 constexpr Millis carry = 1300ms;
@@ -58,6 +59,7 @@ MarkerDemo::MarkerDemo(Item& parent, const Course& course, const GameScene& exam
     }
     marker_.setZValue(1);
     hand_.setZValue(2);
+    // Above the middle of the row, as in the scenes.
     marker_.centreOn({width() / 2, markerSide / 2 + margin});
     home_ = marker_.pos();
     play();
@@ -73,6 +75,7 @@ void MarkerDemo::play()
 
     motion_.clear();
     marker_.setOpacity(1);
+    hand_.setOpacity(1);
     for (Card* tile : tiles_)
         tile->setOpacity(1);
     motion_.push_back(animate(
@@ -88,7 +91,9 @@ void MarkerDemo::play()
                               [this](double value) {
                                   for (Card* tile : tiles_)
                                       tile->setOpacity(tile == tiles_.front() ? 1 : value);
+                                  // The hand lets go as the star sinks into the tile.
                                   marker_.setOpacity(2 * value - 1);
+                                  hand_.setOpacity(2 * value - 1);
                               }));
     again_ = clock.after(round, [this] { play(); });
 }
