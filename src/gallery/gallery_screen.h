@@ -4,10 +4,15 @@
 
 namespace kavanti {
 
-/// The frame around the legends: title, points total and home button.
+class Gallery;
+
+/// The screen of the legends: the gallery with its title, the points total and the home button.
 class GalleryScreen : public Screen {
 public:
     GalleryScreen(Item& parent, Shell& shell);
+
+private:
+    void detGalLang(const Gallery& gallery);
 };
 
 } // namespace kavanti

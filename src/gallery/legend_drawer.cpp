@@ -28,8 +28,10 @@ class Badge : public Clip {
 public:
     Badge(Item& parent, QPointF position, int legend) : Clip(parent, {position, QSizeF(side, side)})
     {
+        const Legend* known = gameLegend(legend);
         addLook(legend, palette::indigo.lighter(150), "glyphs/lock");
-        addLook(legend, palette::cream, "emblems/gallery");
+        addLook(legend, palette::cream,
+                known ? "legends/medallion-" + known->name : QString("legends/final"));
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "gallery/portrait.h"
 #include "gallery/share_button.h"
 #include "kit/multilingual.h"
+#include "stage/panel.h"
 #include "stage/picture.h"
 #include "stage/stage.h"
 #include "stage/tween.h"
@@ -12,9 +13,9 @@ namespace kavanti {
 namespace {
 
 constexpr int pagesPerReveal = 15;
-constexpr QRectF portraitBox(150, 40, 420, 540);
-constexpr QRectF unlockTextBox(0, 600, 720, 110);
-constexpr QPointF shareButtonAt(190, 722);
+constexpr QRectF portraitBox(80, 30, 560, 480);
+constexpr QRectF unlockTextBox(20, 560, 680, 100);
+constexpr QPointF shareButtonAt(190, 690);
 
 int stopPageOf(int legend)
 {
@@ -26,9 +27,9 @@ int stopPageOf(int legend)
 LegendReveal::LegendReveal(Item& parent, Shell& shell, QPointF position)
     : Clip(parent, {position, size}), shell_(shell)
 {
-    setObjectName("mcPerfExc");
     addPage({}, [this](Visit&) {
         stop();
+        coming_.cancel();
         if (portrait_)
             portrait_->discard();
     });
@@ -61,6 +62,8 @@ void LegendReveal::showPortrait(int legend)
     portrait_ = &add<Item>(boundingRect());
     auto& rays = portrait_->add<Picture>(QRectF(-140, -160, 1000, 1000), "legends/rays");
     rays.setTransformOriginPoint(rays.boundingRect().center());
+    portrait_->add<Panel>(QRectF(0, 540, size.width(), size.height() - 540),
+                          PanelStyle{palette::cream, 40, palette::gold, 8});
     auto& framed = portrait_->add<Portrait>(
         portraitBox, "legends/" + name,
         shell_.course().text("legend." + name).in(Language::English), Lock::Unlocked);

@@ -8,7 +8,7 @@ namespace kavanti {
 /// What a game's end page shows after a perfect run: the legend that the run has unlocked, which
 /// comes into view and can be shared at once.
 ///
-/// Add one to the end page, named as you like, and call `reveal` with the game's legend:
+/// Add one to the end page, named "mcPerfExc", and call `reveal` with the game's legend:
 ///
 ///     auto& exc = visit.addNamed<LegendReveal>("mcPerfExc", shell, QPointF(600, 150));
 ///     if (perfect)

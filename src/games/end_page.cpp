@@ -24,7 +24,7 @@ EndPage::EndPage(Item& parent, Shell& shell, const GameDefinition& game, Grade g
     const Course& course = shell.course();
     addNamed<GradeShow>("mcPerf", gradeBox, course).play(grade);
 
-    QString award = course.text("game.award").in(Language::English);
+    const QString award = course.text("game.award").in(Language::English);
     addNamed<Label>("txtAward",
                     QRectF(gradeBox.left(), gradeBox.bottom() + 10, gradeBox.width(), 120),
                     TextStyle{.size = 96, .colour = palette::laterite}, award.arg(awardOf(grade)));
@@ -40,7 +40,7 @@ EndPage::EndPage(Item& parent, Shell& shell, const GameDefinition& game, Grade g
 
     if (grade != Grade::Excellent) {
         const double height = ResultsPanel::heightFor(resultsWidth, game);
-        const QPointF at(resultsLeft, std::max(170.0, 520 - height / 2));
+        const QPointF at(resultsLeft, std::max(150.0, 520 - height / 2));
         addNamed<ResultsPanel>("mcRes", at, resultsWidth, course, game, results);
         return;
     }

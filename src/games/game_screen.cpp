@@ -42,6 +42,9 @@ GameScreen::GameScreen(Item& parent, Shell& shell, GameDefinition game)
                                          bottomRow(NextButton::size.height()))))
 {
     figure_.setObjectName("ch");
+    // Above whatever a scene lays out, question panels included.
+    right_.setZValue(1);
+    wrong_.setZValue(1);
     // Over all that a page brings, such as the rays of a legend revealed.
     auto& home = addHomeButton("btnHome");
     home.setZValue(2);
@@ -66,6 +69,8 @@ void GameScreen::addStartPage(Visit& visit)
     // New channels: what plays on the old ones, such as the jingle of the last run, plays on.
     alarmChannel_ = {};
     channel_ = {};
+    if (const Sound& prompt = game_.answering.startPrompt(); !prompt.isEmpty())
+        channel_ = shell().mixer().play(prompt);
     drawOrder();
     p_ = 0;
     next_.show();
@@ -171,7 +176,10 @@ void GameScreen::decide(Answer answer)
         ++score_;
     results_.at(static_cast<std::size_t>(open_ - 1)) = answer;
     (right ? right_ : wrong_).play();
-    shell().mixer().play(right ? builtin::MatchSound : builtin::MissSound);
+    if (!right)
+        shell().mixer().play(builtin::MissSound);
+    else if (!game_.answering.speaksAnswer())
+        shell().mixer().play(builtin::MatchSound);
     figure_.setMood(right ? Mood::Joy : Mood::Sad);
     closeScene();
 }

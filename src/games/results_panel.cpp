@@ -10,6 +10,7 @@ namespace {
 constexpr double gap = 10;
 constexpr double padding = 28;
 constexpr double badge = 46;
+constexpr double meaningSize = 42;
 
 /// Page 2 right, page 3 wrong.
 class Cell : public Clip {
@@ -18,12 +19,13 @@ public:
         : Clip(parent, box)
     {
         auto& card = add<Card>(boundingRect(), CardStyle{.radius = 20});
-        const double inset = width() * 0.12;
+        const double side = std::min(width(), height());
+        const double inset = side * 0.12;
         // A meaning may take two lines, so it keeps little room above and below.
-        const QMarginsF margins = face == TileFace::Meaning ? QMarginsF(22, 4, 22, 4)
-                                                            : QMarginsF(inset, inset, inset, inset);
-        const int size =
-            face == TileFace::Meaning ? 40 : static_cast<int>(std::max(40.0, width() * 0.42));
+        const bool meaning = face == TileFace::Meaning;
+        const QMarginsF margins =
+            meaning ? QMarginsF(14, 4, 14, 4) : QMarginsF(inset, inset, inset, inset);
+        const int size = meaning ? meaningSize : static_cast<int>(std::max(40.0, side * 0.42));
         addFace(card.face(), card.face().boundingRect() - margins, course, word, face, size);
 
         const QRectF corner(width() - badge + 8, -8, badge, badge);
@@ -41,15 +43,14 @@ public:
     }
 };
 
-/// Room for two lines of a meaning.
-constexpr double meaningHeight = 116;
-
+/// Square cells, or for meanings, which may be as long as "segunda-feira", wide ones two to a row;
+/// never taller in all than the panel may be.
 struct Grid {
     int columns = 0;
     int rows = 0;
     QSizeF cell;
+    double left = 0;
 
-    // A meaning may be as long as "segunda-feira", so its cells are wide, two to a row.
     Grid(double width, int count, TileFace face)
         : columns(face == TileFace::Meaning ? 2
                   : count > 12              ? 5
@@ -57,12 +58,23 @@ struct Grid {
           rows((count + columns - 1) / columns)
     {
         const double across = (width - 2 * padding - (columns - 1) * gap) / columns;
-        cell = {across, face == TileFace::Meaning ? meaningHeight : across};
+        const double down =
+            (ResultsPanel::tallest - 2 * padding - Card::lipHeight - (rows - 1) * gap) / rows;
+        cell = face == TileFace::Meaning ? QSizeF(across, std::min(down, across / 2))
+                                         : QSizeF(std::min(across, down), std::min(across, down));
+        left = (width - columns * cell.width() - (columns - 1) * gap) / 2;
     }
 
     double height() const
     {
         return 2 * padding + rows * cell.height() + (rows - 1) * gap + Card::lipHeight;
+    }
+
+    QRectF box(int index) const
+    {
+        return {QPointF(left + (index % columns) * (cell.width() + gap),
+                        padding + (index / columns) * (cell.height() + gap)),
+                cell};
     }
 };
 
@@ -83,10 +95,7 @@ ResultsPanel::ResultsPanel(Item& parent, QPointF position, double width, const C
     for (int i = 0; i < game.perfect(); ++i) {
         const auto at = static_cast<std::size_t>(i);
         const GameScene& scene = game.scenes[at];
-        const QRectF cellBox(QPointF(padding + (i % grid.columns) * (grid.cell.width() + gap),
-                                     padding + (i / grid.columns) * (grid.cell.height() + gap)),
-                             grid.cell);
-        auto& cell = face().addNamed<Cell>(game.cells.of(scene, i + 1), cellBox, course,
+        auto& cell = face().addNamed<Cell>(game.cells.of(scene, i + 1), grid.box(i), course,
                                            scene.question, game.face);
         if (results[at])
             cell.gotoAndStop(*results[at] == Answer::Right ? 2 : 3);

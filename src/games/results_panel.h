@@ -13,6 +13,9 @@ public:
     ResultsPanel(Item& parent, QPointF position, double width, const Course& course,
                  const GameDefinition& game, const std::vector<std::optional<Answer>>& results);
 
+    /// The most that the panel grows to; its cells shrink to stay within it.
+    static constexpr double tallest = 720;
+
     static double heightFor(double width, const GameDefinition& game);
 };
 

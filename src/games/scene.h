@@ -85,6 +85,10 @@ concept Demonstrating = requires(const Kind& kind, Item& parent, const Course& c
     kind.addDemo(parent, course, game);
 };
 
+/// A kind whose right answer speaks the word, and so makes no sound of its own.
+template <typename Kind>
+concept SpeaksAnswer = Kind::speaksAnswer;
+
 /// The way a game's scenes are answered, whatever its kind.
 class Answering {
 public:
@@ -96,6 +100,10 @@ public:
               return kind.makeScene(visit, host, setup);
           })
     {
+        if constexpr (SpeaksAnswer<Kind>)
+            speaksAnswer_ = true;
+        if constexpr (requires { Kind::startPrompt; })
+            startPrompt_ = Kind::startPrompt;
         if constexpr (Demonstrating<Kind>) {
             demo_ = [kind](Item& parent, const Course& course, const GameDefinition& game) {
                 kind.addDemo(parent, course, game);
@@ -111,9 +119,16 @@ public:
     /// Empty for a kind that is shown as the drag scenes are.
     const Demo& demo() const { return demo_; }
 
+    bool speaksAnswer() const { return speaksAnswer_; }
+
+    /// What the start page says, for a kind whose scenes ask nothing aloud.
+    const Sound& startPrompt() const { return startPrompt_; }
+
 private:
     std::function<Scene&(Visit&, SceneHost&, const SceneSetup&)> make_;
     Demo demo_;
+    bool speaksAnswer_ = false;
+    Sound startPrompt_;
 };
 
 } // namespace kavanti

@@ -8,7 +8,7 @@ namespace kavanti {
 
 /// What a tile shows of its word.
 enum class TileFace {
-    Letter,  ///< the letter or word as written in Yoruba
+    Letter,  ///< the letter as written in Yoruba
     Picture, ///< a picture of the thing, and no written word that could give it away
     Numeral, ///< the number in figures
     Meaning, ///< what the word means, in the UI language

@@ -20,6 +20,9 @@ public:
     /// Where the user's records are kept. It need not exist yet.
     virtual QDir dataFolder() const = 0;
 
+    /// Where the user keeps pictures, such as one saved from the share sheet. It need not exist.
+    virtual QDir picturesFolder() const = 0;
+
     virtual void quit() = 0;
 
     /// The app has gone to the background. Its return changes nothing, so there is no notice of it.

@@ -1,5 +1,6 @@
 #include "shell/kavan_and.h"
 
+#include "gallery/final_screen.h"
 #include "gallery/gallery_screen.h"
 #include "gallery/legends.h"
 #include "games/games.h"
@@ -12,6 +13,7 @@
 #include "shell/main_menu.h"
 #include "shell/parents_area.h"
 #include "shell/set_menus.h"
+#include "shell/share_sheet.h"
 #include "stage/stage.h"
 
 namespace kavanti {
@@ -32,6 +34,11 @@ Kavan_And::Kavan_And(Item& parent, const Platform& platform, Mixer& mixer, const
     addMenus();
     addInfoScreens();
     addActivities();
+    // Drawn over every screen, where the device has no share sheet of its own.
+    sheets_ = platform.sharing.sheetAsked.subscribe([this](const SheetShare& share) {
+        stage().root().addNamed<ShareSheet>("mcShareSheet", *this, share,
+                                            platform_.device.picturesFolder());
+    });
 }
 
 void Kavan_And::playClickMn()
@@ -119,7 +126,7 @@ void Kavan_And::addActivities()
     addAll(lessonCatalogue(), lessons(), "fields", screen::lessonMenu);
     addAll(gameCatalogue(), games(), "riverside", screen::gameMenu);
     addPage(screen::finale,
-            [this](Visit& visit) { present<EmptyScreen>(visit, "palace", screen::menu); });
+            [this](Visit& visit) { present<FinalScreen>(visit).setObjectName("mcEndScn"); });
 }
 
 void Kavan_And::backgroundBgState()

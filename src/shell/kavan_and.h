@@ -59,6 +59,7 @@ private:
     Notes notes_;
     std::mt19937 random_;
     QPointer<Clip> activity_;
+    Subscription sheets_;
     Subscription deactivation_;
 };
 

@@ -24,6 +24,7 @@ public:
     QString languageCode() const override { return "en"; }
     QSize screenSize() const override { return screen_; }
     QDir dataFolder() const override { return data_; }
+    QDir picturesFolder() const override { return data_.filePath("pictures"); }
     void quit() override { happened.notify({{"quit", true}}); }
 
     Subscription probe(const QUrl&, Report report) override

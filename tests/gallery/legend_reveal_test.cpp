@@ -54,9 +54,11 @@ TEST_F(Reveal, ShareButtonSpeaksTheUiLanguageAndSharesOncePerTap)
 
     heard();
     app->tap("btnShrGal7b");
+    EXPECT_THAT(heard(), ElementsAre("corkPop2", "share Kavanti; Olofin"));
+    app->tap("btnSheetClose");
+    heard();
     app->tap("btnShrGal7b");
-    EXPECT_THAT(heard(), ElementsAre("corkPop2", "share Kavanti; Olofin", "corkPop2",
-                                     "share Kavanti; Olofin"));
+    EXPECT_THAT(heard(), ElementsAre("corkPop2", "share Kavanti; Olofin"));
 }
 
 TEST_F(Reveal, SharesTheSameAsTheLegendsGalleryTile)

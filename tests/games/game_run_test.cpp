@@ -93,6 +93,9 @@ TEST_F(GameRun, APerfectRunWritesTheKeyPaysAndLeadsToItsLegend)
         EXPECT_EQ(user(game.key), "true");
         EXPECT_EQ(user("userPoints"), QString::number(total));
         EXPECT_FALSE(app->shows("mcRes"));
+        // The legend won comes into view, ready to share.
+        app->wait(3s);
+        EXPECT_TRUE(app->shows(QString(game.gift).replace("mcGift", "btnShrGal") + "b"));
 
         heard();
         app->tap(game.gift);
@@ -110,11 +113,13 @@ TEST_F(GameRun, GradesChangeAtTheEdgesOfTheirBands)
     };
     struct Game {
         QString screen;
+        QString lesson;
         int scenes;
         std::vector<Case> edges;
     };
     for (const Game& game :
          {Game{"alp",
+               "lesAlp",
                25,
                {{0, "ohoh"},
                 {1, "nicetry"},
@@ -124,9 +129,11 @@ TEST_F(GameRun, GradesChangeAtTheEdgesOfTheirBands)
                 {21, "verygood"},
                 {24, "verygood"}}},
           Game{"wd1",
+               "lesTon",
                20,
                {{9, "nicetry"}, {10, "good"}, {15, "good"}, {16, "verygood"}, {19, "verygood"}}},
           Game{"num3",
+               "lesNum",
                10,
                {{4, "nicetry"}, {5, "good"}, {7, "good"}, {8, "verygood"}, {9, "verygood"}}}}) {
         openGame(game.screen);
@@ -147,6 +154,11 @@ TEST_F(GameRun, GradesChangeAtTheEdgesOfTheirBands)
         }
         for (const QString& key : record("anduserdetails").keys())
             EXPECT_FALSE(key.endsWith("_Complete")) << key.toStdString();
+
+        // And from the end page, back to the lesson of the game's topic.
+        playRun(game.scenes, 1);
+        app->tap("btnLearn");
+        EXPECT_EQ(app->screen(), game.lesson);
     }
 }
 

@@ -32,6 +32,11 @@ QDir DesktopDevice::dataFolder() const
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
+QDir DesktopDevice::picturesFolder() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+}
+
 void DesktopDevice::quit()
 {
     QCoreApplication::exit();

@@ -13,6 +13,7 @@ public:
     QString languageCode() const override;
     QSize screenSize() const override;
     QDir dataFolder() const override;
+    QDir picturesFolder() const override;
     void quit() override;
 
 private:
