@@ -59,7 +59,7 @@ protected:
         if (app->shows("btnPlay")) {
             // The gift page leads on to the lesson's game, and from there the game menu leads back.
             app->tap("btnPlay");
-            EXPECT_TRUE(gameLabels.contains(app->screen())) << app->screen().toStdString();
+            EXPECT_TRUE(gameScreens.contains(app->screen())) << app->screen().toStdString();
             app->tap("btnHome");
             ASSERT_EQ(app->screen(), "gamemenu");
             app->tap("btnArrGam");
@@ -203,14 +203,7 @@ protected:
     QString user(const QString& key) { return record("anduserdetails")[key].toString(); }
 
     int points = 0;
-    const QStringList gameLabels = [] {
-        QStringList labels;
-        for (const MenuRow& row : gameCatalogue()) {
-            for (const Offer& offer : row.offers)
-                labels << offer.screen;
-        }
-        return labels;
-    }();
+    const Activities gameScreens = games();
     const QDir assets = findAssets();
     std::set<QString> heardSounds;
     std::set<QString> seenPictures;
@@ -218,18 +211,22 @@ protected:
 
 TEST_F(WholeCourse, FromTheFirstStartToTheFinalScreen)
 {
-    const Activities lessonScreens = lessons();
-    const Activities gameScreens = games();
     const std::vector<MenuRow> lessonRows = lessonCatalogue();
     const std::vector<MenuRow> gameRows = gameCatalogue();
     ASSERT_EQ(lessonRows.size(), gameRows.size());
-    QStringList unbuilt;
-    std::vector<Tile> gamesLeft;
-    for (const MenuRow& row : gameRows) {
-        for (const Tile& tile : tilesOf(row, "mnGam"))
-            (gameScreens.contains(tile.screen) ? gamesLeft.push_back(tile)
-                                               : unbuilt.push_back(tile.screen));
+    // Every tile of the menus opens a screen of its own, not an empty one.
+    const Activities built = [] {
+        Activities all = lessons();
+        all.merge(games());
+        return all;
+    }();
+    for (const std::vector<MenuRow>* rows : {&lessonRows, &gameRows}) {
+        for (const MenuRow& row : *rows) {
+            for (const Offer& offer : row.offers)
+                ASSERT_TRUE(built.contains(offer.screen)) << offer.screen.toStdString();
+        }
     }
+    const QString lastGame = gameRows.back().offers.back().screen;
 
     // The first start: a language, a character, and no registration yet.
     start();
@@ -242,28 +239,22 @@ TEST_F(WholeCourse, FromTheFirstStartToTheFinalScreen)
         SCOPED_TRACE(std::string("set ") + letterOf(lessonRows[set].set).toLatin1());
         app->tap("mnLesson");
         for (const Tile& tile : tilesOf(lessonRows[set], "mnLes")) {
-            if (lessonScreens.contains(tile.screen))
-                takeLesson(tile);
-            else
-                unbuilt << tile.screen;
+            takeLesson(tile);
             ASSERT_FALSE(HasFatalFailure());
         }
         taps({"btnHomeLesson", "mnGame"});
         app->wait(3s);
         for (const Tile& tile : tilesOf(gameRows[set], "mnGam")) {
-            if (!gameScreens.contains(tile.screen))
-                continue;
             playGame(tile);
             ASSERT_FALSE(HasFatalFailure());
-            gamesLeft.erase(gamesLeft.begin());
-            if (gamesLeft.empty())
+            if (tile.screen == lastGame)
                 break; // and the gallery stays, as the last gift opened it
             taps({"btnHomeGallery", "mnGame"});
             app->wait(3s);
         }
-        if (gamesLeft.empty() && set + 1 == lessonRows.size())
+        if (set + 1 == lessonRows.size())
             break;
-        app->tap(app->screen() == "gallery" ? "btnHomeGallery" : "btnHomeGame");
+        app->tap("btnHomeGame");
         ASSERT_EQ(app->screen(), "menu");
 
         if (set == 1) {
@@ -287,8 +278,6 @@ TEST_F(WholeCourse, FromTheFirstStartToTheFinalScreen)
             app->tap("btnHomeLesson");
         }
     }
-    if (!unbuilt.isEmpty())
-        GTEST_SKIP() << "not built yet: " << unbuilt.join(", ").toStdString();
 
     // The last gift opened the gallery on every legend that a game gives, unlocked; the user's own
     // legend and the final tile wait for the main menu.
