@@ -70,6 +70,10 @@ class CheckContent(unittest.TestCase):
                 self.assertEqual(len(found), 1, found)
                 self.assertIn(fault, found[0])
 
+    def test_a_text_id_in_two_tables_is_reported(self):
+        found = self.faults({"assets/texts/more.tsv": "id\ten\tpo\tsp\nmenu.lessons\tL\tL\tL\n"})
+        self.assertEqual(found, ["shell.tsv: menu.lessons: already in more.tsv"])
+
     def test_what_is_named_but_missing_is_reported(self):
         cases = {
             "assets/sounds/alarm.mp3": "assets/sounds/alarm.mp3: named, but missing",
