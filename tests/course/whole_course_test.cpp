@@ -301,6 +301,17 @@ TEST_F(WholeCourse, FromTheFirstStartToTheFinalScreen)
         app->swipe(Swipe::Left);
     app->tap("mcGal21");
     EXPECT_EQ(app->screen(), "final");
+    app->tap("btnHomeFinal");
+    EXPECT_EQ(app->screen(), "menu");
+
+    // The next start knows her, and keeps the whole course done.
+    start();
+    app->wait(rateBoxLength);
+    ASSERT_EQ(app->screen(), "menu");
+    app->tap("mnGallery");
+    EXPECT_EQ(page("mcGal20"), "girl2");
+    EXPECT_EQ(page("mcGal21"), "2");
+    EXPECT_EQ(text("txtPoints"), QString::number(points));
 }
 
 } // namespace
