@@ -91,6 +91,7 @@ TEST_F(GameRun, APerfectRunWritesTheKeyPaysAndLeadsToItsLegend)
         EXPECT_EQ(page("mcPerf"), "excellent");
         EXPECT_EQ(text("txtAward"), "+1000");
         EXPECT_EQ(user(game.key), "true");
+        EXPECT_EQ(app->app().document.notes().txtChk.at(game.key), "true");
         EXPECT_EQ(user("userPoints"), QString::number(total));
         EXPECT_FALSE(app->shows("mcRes"));
         // The legend won comes into view, ready to share.
