@@ -1,3 +1,4 @@
+#include "platform/desktop/desktop.h"
 #include "platform/record.h"
 #include "shell/catalogue.h"
 #include "support/play.h"
@@ -44,6 +45,7 @@ const std::vector<QString> typings{
 /// Taps, drags, swipes, waits and deactivations chosen by a seeded generator, on whatever screen
 /// the app shows. Named objects are tapped far more often than blank places, so that the app is
 /// carried on to new screens. A quit starts the app again on the records it left.
+/// Each step must end on a known screen; a hang is caught by the test's time limit.
 ///
 /// ./check runs a short walk. For a long one, under the sanitizers, run for example
 ///     KAVANTI_MONKEY_STEPS=20000 KAVANTI_MONKEY_SEED=7 build-sanitize/kavanti-tests
@@ -141,29 +143,71 @@ protected:
         }
     }
 
+    /// Starts the app, or ends it and starts it again, and sits through the intro.
+    void launch(const QDir& assets)
+    {
+        app.emplace(Driver::Options{.data = data.path(), .assets = assets});
+        app->wait(introLength);
+    }
+
+    void walk(const QDir& assets)
+    {
+        const int steps = fromEnvironment("KAVANTI_MONKEY_STEPS", 400);
+        const QSet<QString> known = knownScreens();
+        QSet<QString> visited;
+        launch(assets);
+        for (int step = 1; step <= steps; ++step) {
+            act();
+            ASSERT_TRUE(known.contains(app->screen())) << "step " << step << ": " << app->screen();
+            visited << app->screen();
+            if (quitAsked())
+                launch(assets);
+            if (step % 50 == 0) {
+                ASSERT_NO_FATAL_FAILURE(expectReadableRecords()) << "step " << step;
+            }
+        }
+        ASSERT_NO_FATAL_FAILURE(expectReadableRecords());
+        const QString seen = QStringList(visited.values()).join(' ');
+        std::cout << "The walk saw " << seen.toStdString() << '\n';
+        // A walk that never left the first screens would prove little.
+        EXPECT_GE(visited.size(), std::min(8, steps / 20)) << seen;
+    }
+
     Random random{static_cast<Random::result_type>(fromEnvironment("KAVANTI_MONKEY_SEED", 1))};
 };
 
 TEST_F(Monkey, NeverCrashesHangsLosesItsWayOrBreaksARecord)
 {
-    const int steps = fromEnvironment("KAVANTI_MONKEY_STEPS", 400);
-    const QSet<QString> known = knownScreens();
-    QSet<QString> visited;
-    start();
-    for (int step = 1; step <= steps; ++step) {
-        act();
-        ASSERT_TRUE(known.contains(app->screen())) << "step " << step << ": " << app->screen();
-        visited << app->screen();
-        if (quitAsked())
-            start();
-        if (step % 50 == 0) {
-            ASSERT_NO_FATAL_FAILURE(expectReadableRecords()) << "step " << step;
+    walk(findAssets());
+}
+
+/// The real assets, but with every other recording missing and the rest not sound at all.
+class BrokenRecordings {
+public:
+    BrokenRecordings()
+    {
+        const QDir real = findAssets();
+        for (const QString& folder : real.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (folder != "sounds")
+                QFile::link(real.filePath(folder), assets.filePath(folder));
+        }
+        QDirIterator sounds(real.filePath("sounds"), QDir::Files, QDirIterator::Subdirectories);
+        for (bool garbage = true; sounds.hasNext(); garbage = !garbage) {
+            const QString copy = assets.filePath(real.relativeFilePath(sounds.next()));
+            QDir().mkpath(QFileInfo(copy).path());
+            if (garbage)
+                writeFile(copy, QByteArray("not a sound").repeated(100));
         }
     }
-    ASSERT_NO_FATAL_FAILURE(expectReadableRecords());
-    std::cout << "The walk saw " << QStringList(visited.values()).join(' ').toStdString() << '\n';
-    // A walk that never left the first screens would prove little.
-    EXPECT_GE(visited.size(), std::min(8, steps / 20)) << QStringList(visited.values()).join(' ');
+
+    QTemporaryDir folder;
+    QDir assets{folder.path()};
+};
+
+TEST_F(Monkey, FindsItsWayWithoutItsRecordings)
+{
+    const BrokenRecordings broken;
+    walk(broken.assets);
 }
 
 } // namespace
