@@ -47,9 +47,10 @@ const std::vector<QString> typings{
 /// carried on to new screens. A quit starts the app again on the records it left.
 /// Each step must end on a known screen; a hang is caught by the test's time limit.
 ///
-/// ./check runs a short walk. For a long one, under the sanitizers, run for example
-///     KAVANTI_MONKEY_STEPS=20000 KAVANTI_MONKEY_SEED=7 build-sanitize/kavanti-tests
-///         --gtest_filter='Monkey.*'
+/// ./check runs a short walk under the sanitizers. For a long one, which outlasts ctest's time
+/// limit, run the tests directly from the project's folder, for example
+///     export LSAN_OPTIONS=suppressions=$PWD/tests/sanitize.supp KAVANTI_MONKEY_STEPS=20000
+///     KAVANTI_MONKEY_SEED=7 build-sanitize/kavanti-tests --gtest_filter='Monkey.*'
 class Monkey : public Play {
 protected:
     using Random = std::mt19937;
