@@ -167,6 +167,8 @@ QJsonObject version(int number)
 
 TEST_F(Records, AProcessKilledWhileFlushingLeavesTheLastVersionOrTheOneBefore)
 {
+    // Where the system can't make nameless files, an interrupted flush leaves a named one.
+    writeFile(file + ".x7Qa9Z", R"({"version": "0", "fir)");
     int lastSeen = 0;
     for (int round = 1; round <= 12; ++round) {
         std::array<int, 2> flushes{};
