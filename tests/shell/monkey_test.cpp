@@ -147,7 +147,7 @@ protected:
     /// Starts the app, or ends it and starts it again, and sits through the intro.
     void launch(const QDir& assets)
     {
-        app.emplace(Driver::Options{.data = data.path(), .assets = assets});
+        app.emplace(Driver::Options{.data = data.path(), .assets = assets, .size = screen});
         app->wait(introLength);
     }
 
@@ -175,6 +175,8 @@ protected:
     }
 
     Random random{static_cast<Random::result_type>(fromEnvironment("KAVANTI_MONKEY_SEED", 1))};
+    /// From 4:3 to 21:9, as the seed decides.
+    QSize screen = anyOf(std::vector<QSize>{{1920, 1080}, {1024, 768}, {2560, 1080}, {1280, 800}});
 };
 
 TEST_F(Monkey, NeverCrashesHangsLosesItsWayOrBreaksARecord)
