@@ -2,8 +2,6 @@
 // of a core. The clock is moved as the real app's pacer moves it, from one due step to the next.
 #include "bench/user.h"
 
-#include "stage/window.h"
-
 #include <QCoreApplication>
 #include <ctime>
 
@@ -19,20 +17,6 @@ double cpuSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-/// Counts the paint events that a window's viewport receives.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 /// Where a still page is reached from the main menu.
 struct StillPage {
     const char* label;
@@ -43,7 +27,7 @@ const std::vector<StillPage> stillPages{
     {"main menu", {}},
     {"lesson menu", {"mnLesson"}},
     {"game menu, drawer shut", {"mnGame"}},
-    {"a lesson's first page", {"mnLesson", "mnLesB2", "mcReadMyself1"}},
+    {"a lesson's choice of sections", {"mnLesson", "mnLesA1"}},
 };
 
 void StillPageWithMusic(benchmark::State& state)
@@ -57,13 +41,8 @@ void StillPageWithMusic(benchmark::State& state)
     app.wait(std::chrono::seconds(15));
 
     Stage& stage = app.app().stage;
-    Window window(stage);
-    window.resize(1920, 1080);
-    window.show();
-    PaintCounter counter;
-    window.viewport()->installEventFilter(&counter);
-    QCoreApplication::processEvents();
-    counter.paints = 0;
+    user.drawFrame();
+    const int paintsBefore = user.paints();
 
     double busy = 0;
     for (auto _ : state) {
@@ -79,7 +58,7 @@ void StillPageWithMusic(benchmark::State& state)
     const double watchedSeconds =
         static_cast<double>(state.iterations()) * static_cast<double>(watched.count());
     state.counters["cpu_pct"] = 100 * busy / watchedSeconds;
-    state.counters["paints"] = counter.paints;
+    state.counters["paints"] = user.paints() - paintsBefore;
     state.SetLabel(std::string(still.label) + " (" + app.screen().toStdString() + ")");
 }
 BENCHMARK(StillPageWithMusic)

@@ -3,7 +3,6 @@
 #include "platform/desktop/desktop.h"
 
 #include <QCoreApplication>
-#include <QPainter>
 #include <fstream>
 #include <unistd.h>
 
@@ -25,24 +24,34 @@ void Samples::report(benchmark::State& state, double limitMs)
     state.counters["samples"] = static_cast<double>(ms_.size());
 }
 
+bool PaintCounter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint)
+        ++paints;
+    return QObject::eventFilter(watched, event);
+}
+
 User::User()
 {
-    for (const QString setting :
-         {"userlang.lingo=en", "anduserdetails.username=Ọlá", "anduseremail.email=home@example.org"})
+    for (const QString setting : {"userlang.lingo=en", "anduserdetails.username=Ọlá",
+                                  "anduseremail.email=home@example.org"})
         Driver::store(data_.path(), setting);
     driver_.emplace(Driver::Options{.data = data_.path(), .assets = findAssets()});
     driver_->wait(std::chrono::milliseconds(6500));
     if (driver_->screen() != "menu")
         throw DriverError("the app did not reach its menu but " + driver_->screen());
+    window_.emplace(driver_->app().stage);
+    window_->viewport()->installEventFilter(&counter_);
+    window_->resize(1920, 1080);
+    window_->show();
     drawFrame();
 }
 
 void User::drawFrame()
 {
+    // The scene reports its changes, and the window repaints them, through posted events.
     QCoreApplication::sendPostedEvents();
-    QPainter painter(&frame_);
-    Stage& stage = driver_->app().stage;
-    stage.scene().render(&painter, frame_.rect(), stage.shownArea(), Qt::IgnoreAspectRatio);
+    QCoreApplication::processEvents();
 }
 
 void User::nextFrame()
@@ -54,16 +63,27 @@ void User::nextFrame()
 double User::tapToChangeMs(const QString& name)
 {
     const auto where = [this] { return driver_->screen() + '/' + driver_->page(); };
+    const auto msSince = [](Wall::time_point start) {
+        return std::chrono::duration<double, std::milli>(Wall::now() - start).count();
+    };
     const QString before = where();
     const Millis interval = driver_->app().stage.clock().frameInterval();
     const Wall::time_point start = Wall::now();
     driver_->tap(name);
     drawFrame();
+    // A tap that answers on its own page, such as a legend opening over the gallery, is drawn
+    // at once.
+    double ms = msSince(start);
     Millis paused{0};
     for (; where() == before && paused < std::chrono::seconds(2); paused += interval)
         nextFrame();
-    return std::chrono::duration<double, std::milli>(Wall::now() - start).count() +
-           static_cast<double>(paused.count());
+    if (where() != before)
+        ms = msSince(start) + static_cast<double>(paused.count());
+    // Names every tap and its wait, to find which screens are slow to come.
+    if (qEnvironmentVariableIsSet("KAVANTI_BENCH_TAPS"))
+        qInfo("%8.1f ms %4d ms paused  %s -> %s  %s", ms, static_cast<int>(paused.count()),
+              qPrintable(before), qPrintable(where()), qPrintable(name));
+    return ms;
 }
 
 void User::taps(const QStringList& names)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/driver.h"
+#include "stage/window.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -13,7 +14,10 @@ using Wall = std::chrono::steady_clock;
 /// Durations of one kind, summed up as the percentiles that the targets speak of.
 class Samples {
 public:
-    void add(Wall::duration taken) { ms_.push_back(std::chrono::duration<double, std::milli>(taken).count()); }
+    void add(Wall::duration taken)
+    {
+        ms_.push_back(std::chrono::duration<double, std::milli>(taken).count());
+    }
     void add(double ms) { ms_.push_back(ms); }
 
     /// Sets the counters p50, p99 and max, in milliseconds, and the share within `limit`.
@@ -23,16 +27,28 @@ private:
     std::vector<double> ms_;
 };
 
+/// Counts the paint events that a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
 /// A new user of the app on a 1920 × 1080 screen, registered and at the main menu, whose pictures
-/// are not drawn yet. Frames are drawn as a window of that size would draw them.
+/// are not drawn yet. Frames are drawn by a window of that size, which repaints what has changed.
 class User {
 public:
     User();
 
     Driver& app() { return *driver_; }
 
-    /// The stage drawn whole, as after a change that covers the screen.
+    /// Lets the window draw what has changed since its last frame.
     void drawFrame();
+
+    /// The window's paints so far.
+    int paints() const { return counter_.paints; }
 
     /// One frame interval of the clock, and the frame it gives.
     void nextFrame();
@@ -47,7 +63,8 @@ public:
 private:
     QTemporaryDir data_;
     std::optional<Driver> driver_;
-    QImage frame_{1920, 1080, QImage::Format_RGB32};
+    std::optional<Window> window_;
+    PaintCounter counter_;
 };
 
 /// Resident memory of this process.
