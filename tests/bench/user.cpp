@@ -81,8 +81,8 @@ double User::tapToChangeMs(const QString& name)
         ms = msSince(start) + static_cast<double>(paused.count());
     // Names every tap and its wait, to find which screens are slow to come.
     if (qEnvironmentVariableIsSet("KAVANTI_BENCH_TAPS"))
-        qInfo("%8.1f ms %4d ms paused  %s -> %s  %s", ms, static_cast<int>(paused.count()),
-              qPrintable(before), qPrintable(where()), qPrintable(name));
+        qInfo("%8.1f ms %4d ms paused %6.1f MB  %s -> %s  %s", ms, static_cast<int>(paused.count()),
+              residentMb(), qPrintable(before), qPrintable(where()), qPrintable(name));
     return ms;
 }
 

@@ -21,10 +21,9 @@ void Walk::lessons()
         wait(3s);
         tap(tile);
         tapFirstOf({"btnStart", "mcReadMyself1", "mcRhyme"});
-        for (int page = 0; page < depth_.lessonPages && user_.shows("btnForward"); ++page) {
+        // The forward arrow comes once a page has been heard.
+        for (int page = 0; page < depth_.lessonPages && waitFor("btnForward"); ++page)
             tap("btnForward");
-            wait(500ms);
-        }
         wait(2s);
         backToMenu();
     }
@@ -100,6 +99,13 @@ void Walk::wait(Millis time)
         user_.app().wait(step);
         user_.drawFrame();
     }
+}
+
+bool Walk::waitFor(const QString& name)
+{
+    for (int step = 0; step < 80 && !user_.shows(name); ++step)
+        wait(100ms);
+    return user_.shows(name);
 }
 
 void Walk::backToMenu()

@@ -28,6 +28,7 @@ private:
     void tap(const QString& name);
     void tapFirstOf(const QStringList& names);
     void wait(Millis time);
+    bool waitFor(const QString& name);
     void backToMenu();
 
     User& user_;
