@@ -129,7 +129,8 @@ void GameScreen::openScene(Visit& visit, int number)
     progressBar_.advance();
     figure_.setMood(Mood::Normal);
 
-    const SceneSetup setup{game_, game_.scenes.at(static_cast<std::size_t>(number - 1)), number};
+    const SceneSetup setup{game_, game_.scenes.at(static_cast<std::size_t>(number - 1)), number,
+                           shell().progress().character()};
     scene_ = &game_.answering.makeScene(visit, *this, setup);
     detLang(*scene_, shell().lingo());
 
@@ -208,8 +209,10 @@ void GameScreen::addEndPage(Visit& visit)
     const Grade grade = game_.grades.of(score_, game_.perfect());
     if (grade == Grade::OhOh)
         figure_.setMood(Mood::Sad);
-    if (grade == Grade::Excellent)
+    if (grade == Grade::Excellent) {
+        shell().notes().txtChk[completionKey_] = "true";
         shell().progress().complete(completionKey_);
+    }
     shell().progress().award(awardOf(grade));
 
     EndPage::Exits exits{

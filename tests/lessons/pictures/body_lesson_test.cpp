@@ -245,7 +245,7 @@ TEST_F(BodyLesson, GiftPageRewardsEveryArrivalAndLeadsOn)
     heard();
     app->tap("btnPlay");
     EXPECT_EQ(app->screen(), "bp");
-    EXPECT_EQ(heard(), QStringList({"corkPop2"}));
+    EXPECT_EQ(heard(), QStringList({"corkPop2", "alphabet/default.mp3"})); // the game's prompt
 }
 
 TEST_F(BodyLesson, HomeLeavesFromEveryPageAndStopsTheSound)
