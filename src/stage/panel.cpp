@@ -5,9 +5,9 @@
 namespace kavanti {
 namespace {
 
-/// A panel up to this size, in pixels, is drawn once and copied after; a larger one would hold
-/// more memory than drawing it costs time.
-constexpr qsizetype largestKept = 400 * 400;
+/// A panel up to this size in pixels, such as a badge, is drawn once and copied after; a larger one
+/// would hold more memory than drawing it costs time, and a screen has few of them.
+constexpr qsizetype largestKept = 160 * 160;
 
 } // namespace
 
