@@ -1,4 +1,5 @@
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/memory.h"
 #include "shell/app.h"
 #include "stage/pacer.h"
 #include "stage/window.h"
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
 {
     using namespace kavanti;
 
+    returnLargeBlocksToTheSystem();
     QApplication application(argc, argv);
     QApplication::setApplicationName("kavanti");
 

@@ -62,6 +62,8 @@ void DrawingPart::draw(QPainter& painter)
     const QRectF room = boundingRect().adjusted(-strokeRoom, -strokeRoom, strokeRoom, strokeRoom);
     const QSize size = (room.size() * perUnit).toSize();
     if (pixmap_.size() != size) {
+        // A whole scene outweighs most pictures on the screens before it.
+        stage().pictures().makeRoom(size);
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter canvas(&image);

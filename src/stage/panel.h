@@ -3,6 +3,7 @@
 #include "stage/item.h"
 
 #include <QColor>
+#include <QPixmap>
 
 namespace kavanti {
 
@@ -22,7 +23,10 @@ protected:
     void draw(QPainter& painter) override;
 
 private:
+    void drawShape(QPainter& painter) const;
+
     PanelStyle style_;
+    QPixmap drawn_;
 };
 
 } // namespace kavanti

@@ -6,8 +6,14 @@
 namespace kavanti {
 namespace {
 
-/// Room for two full-HD backdrops and what stands on them.
-constexpr qsizetype budgetInPixels = 5'000'000;
+/// Room for two screens, each with a full-HD backdrop and what stands on it, so that going back
+/// and forth between a menu and the next draws nothing anew.
+constexpr qsizetype budgetInPixels = 8'000'000;
+
+qsizetype pixelsOf(QSize size)
+{
+    return qsizetype(size.width()) * size.height();
+}
 
 QPixmap render(const QString& file, QSize size, const QRectF& part)
 {
@@ -40,8 +46,14 @@ QPixmap PictureCache::pixmap(const QString& name, QSize size, const QRectF& part
         return *cached;
 
     QPixmap drawn = render(folder_.filePath(name + ".svg"), size, part);
-    cache_.insert(key, new QPixmap(drawn), qsizetype(size.width()) * size.height());
+    cache_.insert(key, new QPixmap(drawn), pixelsOf(size));
     return drawn;
+}
+
+void PictureCache::makeRoom(QSize size)
+{
+    cache_.setMaxCost(std::max<qsizetype>(0, budgetInPixels - pixelsOf(size)));
+    cache_.setMaxCost(budgetInPixels);
 }
 
 } // namespace kavanti

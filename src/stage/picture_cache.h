@@ -16,6 +16,10 @@ public:
     /// A picture that can't be read comes out clear.
     QPixmap pixmap(const QString& name, QSize size, const QRectF& part = {});
 
+    /// For a large picture drawn elsewhere, such as a whole scene of a lesson: lets go of the least
+    /// recently used pictures until it fits in the budget with them.
+    void makeRoom(QSize size);
+
     /// The file of the picture `name`, for those who read its parts.
     QString fileOf(const QString& name) const { return folder_.filePath(name + ".svg"); }
 

@@ -45,5 +45,25 @@ TEST_F(Pictures, StayInTheirPlaceWhenTurnedOrMirrored)
     EXPECT_TRUE(box.toAlignedRect().adjusted(-2, -2, 2, 2).contains(drawnArea()));
 }
 
+TEST_F(Pictures, AMenuAndTheScreenAfterItStayDrawnUntilALargeSceneNeedsTheRoom)
+{
+    PictureCache& pictures = stage.pictures();
+    const QSize fullHd(1920, 1080);
+    const auto menuTiles = [&] {
+        for (const QString tile : {"topics/alphabet", "topics/tones", "topics/numbers"})
+            pictures.pixmap(tile, {700, 700});
+    };
+    const qint64 menu = pictures.pixmap("backdrops/village", fullHd).cacheKey();
+    menuTiles();
+    for (int round = 0; round < 3; ++round) {
+        pictures.pixmap("backdrops/riverside", fullHd);
+        menuTiles();
+        EXPECT_EQ(pictures.pixmap("backdrops/village", fullHd).cacheKey(), menu) << round;
+    }
+
+    pictures.makeRoom({5220, 1480});
+    EXPECT_NE(pictures.pixmap("backdrops/village", fullHd).cacheKey(), menu);
+}
+
 } // namespace
 } // namespace kavanti

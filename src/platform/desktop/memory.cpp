@@ -1,0 +1,18 @@
+#include "platform/desktop/memory.h"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace kavanti {
+
+void returnLargeBlocksToTheSystem()
+{
+#ifdef __GLIBC__
+    // A fixed threshold also stops the library from raising it after each large block it frees.
+    constexpr int largeBlock = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+#endif
+}
+
+} // namespace kavanti

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace kavanti {
+
+/// Pictures come and go in blocks of megabytes. The C library would otherwise take them from its
+/// heap once a few have been freed, and keep the memory when they are dropped; this makes each
+/// come from the system and go back to it.
+void returnLargeBlocksToTheSystem();
+
+} // namespace kavanti

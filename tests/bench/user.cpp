@@ -1,0 +1,106 @@
+#include "bench/user.h"
+
+#include "platform/desktop/desktop.h"
+
+#include <QCoreApplication>
+#include <fstream>
+#include <unistd.h>
+
+namespace kavanti {
+
+void Samples::report(benchmark::State& state, double limitMs)
+{
+    if (ms_.empty())
+        return;
+    std::ranges::sort(ms_);
+    const auto at = [this](double share) {
+        return ms_[std::min(ms_.size() - 1, static_cast<std::size_t>(share * ms_.size()))];
+    };
+    state.counters["p50_ms"] = at(0.5);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["max_ms"] = ms_.back();
+    const auto within = std::ranges::count_if(ms_, [&](double ms) { return ms <= limitMs; });
+    state.counters["within"] = static_cast<double>(within) / static_cast<double>(ms_.size());
+    state.counters["samples"] = static_cast<double>(ms_.size());
+}
+
+bool PaintCounter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint)
+        ++paints;
+    return QObject::eventFilter(watched, event);
+}
+
+User::User()
+{
+    for (const QString setting : {"userlang.lingo=en", "anduserdetails.username=Ọlá",
+                                  "anduseremail.email=home@example.org"})
+        Driver::store(data_.path(), setting);
+    driver_.emplace(Driver::Options{.data = data_.path(), .assets = findAssets()});
+    driver_->wait(std::chrono::milliseconds(6500));
+    if (driver_->screen() != "menu")
+        throw DriverError("the app did not reach its menu but " + driver_->screen());
+    window_.emplace(driver_->app().stage);
+    window_->viewport()->installEventFilter(&counter_);
+    window_->resize(1920, 1080);
+    window_->show();
+    drawFrame();
+}
+
+void User::drawFrame()
+{
+    // The scene reports its changes, and the window repaints them, through posted events.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+void User::nextFrame()
+{
+    driver_->wait(driver_->app().stage.clock().frameInterval());
+    drawFrame();
+}
+
+double User::tapToChangeMs(const QString& name)
+{
+    const auto where = [this] { return driver_->screen() + '/' + driver_->page(); };
+    const auto msSince = [](Wall::time_point start) {
+        return std::chrono::duration<double, std::milli>(Wall::now() - start).count();
+    };
+    const QString before = where();
+    const Millis interval = driver_->app().stage.clock().frameInterval();
+    const Wall::time_point start = Wall::now();
+    driver_->tap(name);
+    drawFrame();
+    // A tap that answers on its own page, such as a legend opening over the gallery, is drawn
+    // at once.
+    double ms = msSince(start);
+    Millis paused{0};
+    for (; where() == before && paused < std::chrono::seconds(2); paused += interval)
+        nextFrame();
+    if (where() != before)
+        ms = msSince(start) + static_cast<double>(paused.count());
+    // Names every tap and its wait, to find which screens are slow to come.
+    if (qEnvironmentVariableIsSet("KAVANTI_BENCH_TAPS"))
+        qInfo("%8.1f ms %4d ms paused %6.1f MB  %s -> %s  %s", ms, static_cast<int>(paused.count()),
+              residentMb(), qPrintable(before), qPrintable(where()), qPrintable(name));
+    return ms;
+}
+
+void User::taps(const QStringList& names)
+{
+    for (const QString& name : names) {
+        driver_->tap(name);
+        driver_->wait(std::chrono::milliseconds(100));
+    }
+}
+
+double residentMb()
+{
+    std::ifstream statm("/proc/self/statm");
+    long size = 0;
+    long resident = 0;
+    statm >> size >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+} // namespace kavanti
