@@ -31,7 +31,7 @@ LegendTile::LegendTile(Item& parent, Shell& shell, QPointF position, int legend)
         stop();
         visit.add<Portrait>(portraitBox, "legends/" + name, shown, Lock::Locked);
     });
-    addPage({}, [=, this, &shell](Visit& visit) {
+    addPage({}, [=, &shell](Visit& visit) {
         visit.add<Portrait>(portraitBox, "legends/" + name, shown, Lock::Unlocked);
         visit.addNamed<ShareButton>(shareKeyOf(legend), shell, shareButtonAt, shareKeyOf(legend))
             .detLang();

@@ -42,6 +42,7 @@ std::vector<double> placesFor(int count)
     const double row = count * DragScene::tileSide + (count - 1) * tileGap;
     const double first = DragScene::targetBox.center().x() - row / 2;
     std::vector<double> places;
+    places.reserve(count);
     for (int i = 0; i < count; ++i)
         places.push_back(first + i * (DragScene::tileSide + tileGap));
     return places;

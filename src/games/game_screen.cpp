@@ -126,7 +126,7 @@ void GameScreen::openScene(Visit& visit, int number)
     right_.hide();
     wrong_.hide();
     open_ = number;
-    progressBar_.advance();
+    progressBar_.moveOn();
     figure_.setMood(Mood::Normal);
 
     const SceneSetup setup{game_, game_.scenes.at(static_cast<std::size_t>(number - 1)), number,

@@ -37,8 +37,8 @@ MarkerDemo::MarkerDemo(Item& parent, const Course& course, const GameScene& exam
       hand_(add<Picture>(QRectF(0, 0, handSide, handSide), "games/hand"))
 {
     std::vector<Sound> words{example.question};
-    for (const Sound& word : example.wrong | std::views::take(2))
-        words.push_back(word);
+    const auto shownWrong = std::min<std::ptrdiff_t>(2, std::ssize(example.wrong));
+    words.insert(words.end(), example.wrong.begin(), example.wrong.begin() + shownWrong);
     std::vector<std::size_t> order;
     for (std::size_t index = 1; index < words.size(); ++index)
         order.push_back(index);

@@ -25,7 +25,7 @@ void ProgressBar::reset()
     update();
 }
 
-void ProgressBar::advance()
+void ProgressBar::moveOn()
 {
     show();
     barWidth_ = std::min(barWidth_ + step_, length + 1);

@@ -13,7 +13,7 @@ public:
     ProgressBar(Item& parent, QPointF position, int scenes);
 
     void reset();
-    void advance();
+    void moveOn();
 
     double barWidth() const { return barWidth_; }
 

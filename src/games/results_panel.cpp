@@ -88,9 +88,11 @@ struct Grid {
 
     QRectF box(int index) const
     {
-        return {QPointF(left + (index % columns) * (cell.width() + gap),
-                        padding + (index / columns) * (cell.height() + gap)),
-                cell};
+        const int column = index % columns;
+        const int row = index / columns;
+        return {
+            QPointF(left + column * (cell.width() + gap), padding + row * (cell.height() + gap)),
+            cell};
     }
 };
 

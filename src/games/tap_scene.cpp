@@ -177,7 +177,7 @@ private:
     void play()
     {
         constexpr Millis reach = 900ms;
-        constexpr Millis rest = 1100ms;
+        static constexpr Millis rest = 1100ms;
         Item& aim = *tiles_.at(tiles_.size() / 2);
         const QPointF from = aim.pos() + QPointF(aim.width() * 0.4, aim.height() + 60);
         const QPointF to = aim.pos() + QPointF(aim.width() * 0.4, aim.height() * 0.45);

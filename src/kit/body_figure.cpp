@@ -201,7 +201,7 @@ std::pair<Millis, BodyFigure::Pose> BodyFigure::motionOf(BodyMove move)
         return {1200ms, [this](double t) {
                     if (t == 0)
                         mouth_.gotoAndStop("tongue");
-                    Item& tongue = mouth_.shape("tongue");
+                    Item& tongue = mouth_.shapeOf("tongue");
                     transformAbout(tongue, {tongue.width() / 2, 0}, 8 * swing(t, 4));
                 }};
     case BodyMove::Breathe:

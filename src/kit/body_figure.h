@@ -34,7 +34,7 @@ public:
     Mouth(Item& parent, const Drawing& drawing);
 
     /// The drawn shape of a page.
-    Item& shape(const QString& page) const { return *shapes_.at(page); }
+    Item& shapeOf(const QString& page) const { return *shapes_.at(page); }
 
 private:
     void showShape(const QString& page);

@@ -11,7 +11,8 @@ constexpr QPointF translateAt{1420, 370};
 
 } // namespace
 
-PageKind sentencePage(const Sound& sentence, std::vector<Member> subject, const QString& hint)
+PageKind sentencePage(const Sound& sentence, const std::vector<Member>& subject,
+                      const QString& hint)
 {
     return [=](PageHost& host) {
         const Word shown = host.word(sentence);

@@ -9,6 +9,7 @@ namespace kavanti {
 /// translation button `btnTranslate` adds the meaning in the UI language, and a second tap takes it
 /// away. Every entry shows the Yoruba alone. Where there is a hint, a marker points at the button
 /// until it is first tapped.
-PageKind sentencePage(const Sound& sentence, std::vector<Member> subject, const QString& hint = {});
+PageKind sentencePage(const Sound& sentence, const std::vector<Member>& subject,
+                      const QString& hint = {});
 
 } // namespace kavanti

@@ -10,7 +10,8 @@ constexpr QRectF cardBox{560, 150, 800, 580};
 
 } // namespace
 
-PageKind wordPicture(const Sound& word, std::vector<Member> picture, std::optional<Sound> onTap)
+PageKind wordPicture(const Sound& word, const std::vector<Member>& picture,
+                     const std::optional<Sound>& onTap)
 {
     return [=](PageHost& host) {
         const Word shown = host.word(word);

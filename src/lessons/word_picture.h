@@ -9,7 +9,7 @@ namespace kavanti {
 
 /// A word with its picture on a card, `btnPicture`. Where the word has a sound of its own (an
 /// animal's cry), a tap on the picture plays it; otherwise the picture takes no tap.
-PageKind wordPicture(const Sound& word, std::vector<Member> picture,
-                     std::optional<Sound> onTap = std::nullopt);
+PageKind wordPicture(const Sound& word, const std::vector<Member>& picture,
+                     const std::optional<Sound>& onTap = std::nullopt);
 
 } // namespace kavanti

@@ -156,9 +156,10 @@ protected:
         ASSERT_EQ(app->screen(), "gallery");
         EXPECT_EQ(text("txtPoints"), QString::number(points));
         EXPECT_EQ(app->app().document.notes().txtGalBtn, gift);
-        const QString tile = "mcGal" + QString::number(legend.number);
-        EXPECT_EQ(page(tile), "2");
-        EXPECT_TRUE(QRectF(0, 0, 1920, 1080).contains(box(tile))) << "the gallery opens on it";
+        const QString galleryTile = "mcGal" + QString::number(legend.number);
+        EXPECT_EQ(page(galleryTile), "2");
+        EXPECT_TRUE(QRectF(0, 0, 1920, 1080).contains(box(galleryTile)))
+            << "the gallery opens on it";
     }
 
     /// With a real pointer, as each kind of scene is answered: the right tile dragged into the
@@ -179,7 +180,7 @@ protected:
     /// that the code puts together are checked here, as the child meets them.
     void expectContentThere()
     {
-        for (const QJsonValue& event : app->takeEvents()) {
+        for (const QJsonValue event : app->takeEvents()) {
             const QString sound = event["sound"].toString();
             if (!sound.isEmpty() && heardSounds.insert(sound).second) {
                 EXPECT_TRUE(assets.exists("sounds/" + fileOf(sound))) << sound.toStdString();

@@ -17,7 +17,7 @@ protected:
     QJsonObject lastShare()
     {
         QJsonObject share;
-        for (const QJsonValue& event : app->takeEvents()) {
+        for (const QJsonValue event : app->takeEvents()) {
             if (event.toObject().contains("share"))
                 share = event.toObject();
         }

@@ -41,7 +41,7 @@ protected:
     std::vector<Heard> sounds()
     {
         std::vector<Heard> heard;
-        for (const QJsonValue& value : app->takeEvents()) {
+        for (const QJsonValue value : app->takeEvents()) {
             const QJsonObject event = value.toObject();
             const Millis at(event["at"].toInteger());
             if (event.contains("sound") && event["sound"] != builtin::corkPop2)

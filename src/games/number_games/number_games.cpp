@@ -8,7 +8,7 @@ namespace {
 constexpr int perGame = 10;
 
 /// The recordings of 1 to 50, as their files are named.
-const std::array<QString, 5 * perGame> names{
+const std::array<QString, std::size_t{5} * perGame> names{
     "one",         "two",         "three",       "four",        "five",        "six",
     "seven",       "eight",       "nine",        "ten",         "eleven",      "twelve",
     "thirteen",    "fourteen",    "fifteen",     "sixteen",     "seventeen",   "eighteen",

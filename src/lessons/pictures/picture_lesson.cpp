@@ -69,7 +69,7 @@ void PictureLesson::addIntro(Action start, Action onEntry)
     });
 }
 
-void PictureLesson::addGift(Gift gift)
+void PictureLesson::addGift(const Gift& gift)
 {
     addPage(gift.label, [this, gift](Visit& visit) {
         stop();

@@ -41,7 +41,7 @@ protected:
     };
 
     /// Adds the gift page as the next page.
-    void addGift(Gift gift);
+    void addGift(const Gift& gift);
     void addGift() { addGift(Gift()); }
 
     /// Cuts the channel's sound unless it has only just started, and plays `sound` on it.

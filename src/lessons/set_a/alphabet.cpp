@@ -67,6 +67,7 @@ std::vector<LessonPage> pages(const std::vector<Letter>& letters, const QString&
                               Hints tapping)
 {
     std::vector<LessonPage> all;
+    all.reserve(letters.size());
     for (const Letter& letter : letters) {
         all.push_back(
             {.chain = {"letter/" + letter.name + ".mp3", "objects/" + letter.object + ".mp3"},

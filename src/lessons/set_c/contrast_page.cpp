@@ -41,7 +41,7 @@ Tile addTile(PageHost& host, const ContrastWord& side, const QRectF& box)
 
 } // namespace
 
-PageKind contrastPage(ContrastWord first, ContrastWord second)
+PageKind contrastPage(const ContrastWord& first, const ContrastWord& second)
 {
     return [=](PageHost& host) {
         host.caption().clear();

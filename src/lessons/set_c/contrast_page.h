@@ -14,6 +14,6 @@ struct ContrastWord {
 
 /// A word and its opposite side by side, the one being heard ringed in gold. The page's own
 /// recording is the second word's, so entering the page and repeating it mark the second.
-PageKind contrastPage(ContrastWord first, ContrastWord second);
+PageKind contrastPage(const ContrastWord& first, const ContrastWord& second);
 
 } // namespace kavanti

@@ -12,7 +12,7 @@ constexpr QRectF sceneBox{330, 130, 1260, 620};
 using LastAction = std::shared_ptr<std::optional<Direction>>;
 
 /// The figure acts out the page's direction as its word is heard, on entry and on every repeat.
-PageKind directionPage(const Sound& word, Direction direction, LastAction last)
+PageKind directionPage(const Sound& word, Direction direction, const LastAction& last)
 {
     return [=](PageHost& host) {
         const Word shown = host.word(word);

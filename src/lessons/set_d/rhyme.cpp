@@ -28,7 +28,7 @@ constexpr double hopHeight = 36;
 
 } // namespace
 
-Rhyme::Rhyme(Item& parent, Shell& shell, RhymeScore score, Action finished)
+Rhyme::Rhyme(Item& parent, Shell& shell, RhymeScore score, const Action& finished)
     : Clip(parent), shell_(shell), score_(std::move(score)),
       large_(add<Card>(showBox, CardStyle{.face = palette::cream, .lip = colourOf(Set::D)})
                  .parent()

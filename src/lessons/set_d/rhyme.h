@@ -32,7 +32,7 @@ struct RhymeScore {
 /// the background; the pictures go on.
 class Rhyme : public Clip {
 public:
-    Rhyme(Item& parent, Shell& shell, RhymeScore score, Action finished);
+    Rhyme(Item& parent, Shell& shell, RhymeScore score, const Action& finished);
 
     void start() { gotoAndPlay(score_.firstPage); }
 

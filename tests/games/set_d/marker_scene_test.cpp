@@ -65,6 +65,7 @@ protected:
     std::vector<double> opacities(int tiles)
     {
         std::vector<double> values;
+        values.reserve(tiles);
         for (int index = 0; index < tiles; ++index)
             values.push_back(tile(index).opacity());
         return values;
@@ -107,6 +108,7 @@ TEST_F(MarkerScenes, AMarkerLeftOnNoTileGoesHomeAndTheSceneStaysOpen)
     open(4);
     const QPointF home = marker().pos();
     std::vector<QRectF> row;
+    row.reserve(4);
     for (int index = 0; index < 4; ++index)
         row.push_back(tile(index).stageBox());
     std::ranges::sort(row, {}, &QRectF::left);

@@ -59,6 +59,7 @@ protected:
     std::vector<double> tileOpacities(int tiles)
     {
         std::vector<double> opacities;
+        opacities.reserve(tiles);
         for (int tile = 0; tile < tiles; ++tile)
             opacities.push_back(app->look(QString("tl") + QChar(u'A' + tile)).opacity);
         return opacities;

@@ -10,7 +10,7 @@ constexpr auto Stomach = BodyGroup::Stomach;
 constexpr auto Hand = BodyGroup::Hand;
 constexpr auto Leg = BodyGroup::Leg;
 
-BodyHotspot part(QStringList areas, QString label, QString file, QStringList hints,
+BodyHotspot part(QStringList areas, QString label, const QString& file, QStringList hints,
                  QStringList arrows, BodyGroup group = None, FigureAction action = {})
 {
     return {.areas = std::move(areas),

@@ -186,7 +186,8 @@ void BodyLesson::tap(const BodyHotspot& spot, Placed& placed)
     };
     for (auto& [id, item] : placed.closeUps)
         item->setVisible(spot.group != BodyGroup::None && group(id) == spot.group);
-    for (auto& [id, item] : placed.arrows) {
+    for (auto& [id, arrow] : placed.arrows) {
+        Item* item = arrow;
         const bool shown = spot.arrows.contains(id);
         item->setVisible(shown);
         if (!shown) {

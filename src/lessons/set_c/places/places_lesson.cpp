@@ -44,6 +44,7 @@ Sound soundOf(const QString& place)
 std::vector<Naming> placeNamings()
 {
     std::vector<Naming> namings;
+    namings.reserve(std::size(places));
     for (const auto& [button, place] : places)
         namings.push_back({place, soundOf(place)});
     return namings;
