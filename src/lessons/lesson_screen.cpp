@@ -154,7 +154,8 @@ void LessonScreen::enterLessonPage(Place place, Visit& visit)
 
 LessonScreen::PageVisit& LessonScreen::beginVisit(Visit& visit, const LessonPage& page, Place place)
 {
-    auto state = std::make_shared<PageVisit>(visit, page, place);
+    auto state =
+        std::make_shared<PageVisit>(PageVisit{.visit = visit, .page = page, .place = place});
     visit.keep(Subscription(state));
     current_ = state;
     return *state;

@@ -28,10 +28,10 @@ private:
         Visit& visit;
         const LessonPage& page;
         Place place;
-        Subscription timer;
+        Subscription timer{};
         bool timing = false;
-        std::vector<std::function<void(int)>> chainSteps;
-        std::map<QString, Item*> hints;
+        std::vector<std::function<void(int)>> chainSteps{};
+        std::map<QString, Item*> hints{};
         Action finish{};
     };
 

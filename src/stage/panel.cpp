@@ -7,7 +7,7 @@ namespace {
 
 /// A panel up to this size in pixels, such as a badge, is drawn once and copied after; a larger one
 /// would hold more memory than drawing it costs time, and a screen has few of them.
-constexpr qsizetype largestKept = 160 * 160;
+constexpr qsizetype largestKept = qsizetype{160} * 160;
 
 } // namespace
 

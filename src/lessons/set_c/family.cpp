@@ -21,19 +21,19 @@ Sound family(const QString& name)
 }
 
 /// A page of one family word, with the people it names marked among those around them.
-LessonPage word(const QString& name, std::vector<Member> people, Millis delay = 1000ms)
+LessonPage word(const QString& name, const std::vector<Member>& people, Millis delay = 1000ms)
 {
     return {.chain = {family(name)},
-            .kind = wordPicture(family(name), std::move(people)),
+            .kind = wordPicture(family(name), people),
             .delay = delay,
             .secondRepeat = true};
 }
 
 /// A page that sets a word beside its opposite, which is the page's own word.
-LessonPage contrast(ContrastWord first, ContrastWord second)
+LessonPage contrast(const ContrastWord& first, const ContrastWord& second)
 {
     const Sound own = second.word;
-    return {.chain = {own}, .kind = contrastPage(std::move(first), std::move(second))};
+    return {.chain = {own}, .kind = contrastPage(first, second)};
 }
 
 std::vector<LessonPage> pages()

@@ -22,10 +22,10 @@ BodyHotspot part(QStringList areas, QString label, const QString& file, QStringL
             .action = std::move(action)};
 }
 
-BodyHotspot closeUp(QString area, QString label, QString file, QStringList hints,
+BodyHotspot closeUp(QString area, QString label, const QString& file, QStringList hints,
                     QStringList arrows, BodyGroup group, FigureAction action = {})
 {
-    BodyHotspot spot = part({std::move(area)}, std::move(label), std::move(file), std::move(hints),
+    BodyHotspot spot = part({std::move(area)}, std::move(label), file, std::move(hints),
                             std::move(arrows), group, std::move(action));
     spot.closeUp = true;
     return spot;
