@@ -129,7 +129,8 @@ void GameScreen::openScene(Visit& visit, int number)
     progressBar_.advance();
     figure_.setMood(Mood::Normal);
 
-    const SceneSetup setup{game_, game_.scenes.at(static_cast<std::size_t>(number - 1)), number};
+    const SceneSetup setup{game_, game_.scenes.at(static_cast<std::size_t>(number - 1)), number,
+                           shell().progress().character()};
     scene_ = &game_.answering.makeScene(visit, *this, setup);
     detLang(*scene_, shell().lingo());
 

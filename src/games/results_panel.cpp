@@ -10,9 +10,17 @@ namespace {
 constexpr double gap = 10;
 constexpr double padding = 28;
 constexpr double badge = 46;
+constexpr double smallBadge = 30;
 constexpr double meaningSize = 42;
 
-/// Page 2 right, page 3 wrong.
+/// Texts that may be as long as "segunda-feira" or "àtẹ́lẹsẹ̀", which take wide cells.
+bool isLong(TileFace face)
+{
+    return face == TileFace::Meaning || face == TileFace::Word;
+}
+
+/// Page 2 right, page 3 wrong. A wide cell holds a whole text, which a badge on its corner would
+/// hide, so its edge takes the colour of the result and its badge is small.
 class Cell : public Clip {
 public:
     Cell(Item& parent, const QRectF& box, const Course& course, const Sound& word, TileFace face)
@@ -22,20 +30,28 @@ public:
         const double side = std::min(width(), height());
         const double inset = side * 0.12;
         // A meaning may take two lines, so it keeps little room above and below.
-        const bool meaning = face == TileFace::Meaning;
-        const QMarginsF margins =
-            meaning ? QMarginsF(14, 4, 14, 4) : QMarginsF(inset, inset, inset, inset);
-        const int size = meaning ? meaningSize : static_cast<int>(std::max(40.0, side * 0.42));
+        const bool wide = isLong(face);
+        // A word keeps to one line, and so has the most room across.
+        const QMarginsF margins = face == TileFace::Word ? QMarginsF(6, 2, 6, 2)
+                                  : wide                 ? QMarginsF(14, 4, 14, 4)
+                                                         : QMarginsF(inset, inset, inset, inset);
+        const int size = wide ? meaningSize : static_cast<int>(std::max(40.0, side * 0.42));
         addFace(card.face(), card.face().boundingRect() - margins, course, word, face, size);
 
-        const QRectF corner(width() - badge + 8, -8, badge, badge);
+        const double disc = wide ? smallBadge : badge;
+        const QRectF corner(width() - disc + 8, wide ? -disc / 2 : -8, disc, disc);
         addPage("unplayed");
         for (const bool right : {true, false}) {
-            addPage(right ? "right" : "wrong", [this, corner, right](Visit& visit) {
-                auto& disc =
-                    visit.add<Panel>(corner, PanelStyle{right ? palette::palm : palette::laterite,
-                                                        badge / 2, palette::white, 3});
-                disc.add<Picture>(disc.boundingRect().adjusted(9, 9, -9, -9),
+            addPage(right ? "right" : "wrong", [this, corner, right, wide](Visit& visit) {
+                const QColor colour = right ? palette::palm : palette::laterite;
+                if (wide)
+                    visit.add<Panel>(
+                        boundingRect(),
+                        PanelStyle{.radius = 20, .outline = colour, .outlineWidth = 5});
+                auto& mark = visit.add<Panel>(
+                    corner, PanelStyle{colour, corner.width() / 2, palette::white, 3});
+                const double margin = corner.width() * 0.2;
+                mark.add<Picture>(mark.boundingRect().adjusted(margin, margin, -margin, -margin),
                                   right ? "glyphs/yes" : "glyphs/no");
             });
         }
@@ -43,7 +59,7 @@ public:
     }
 };
 
-/// Square cells, or for meanings, which may be as long as "segunda-feira", wide ones two to a row;
+/// Square cells, or for long texts wide ones, two or three to a row;
 /// never taller in all than the panel may be.
 struct Grid {
     int columns = 0;
@@ -52,16 +68,16 @@ struct Grid {
     double left = 0;
 
     Grid(double width, int count, TileFace face)
-        : columns(face == TileFace::Meaning ? 2
-                  : count > 12              ? 5
-                                            : 4),
+        : columns(isLong(face) ? (face == TileFace::Word && count > 12 ? 3 : 2)
+                  : count > 12 ? 5
+                               : 4),
           rows((count + columns - 1) / columns)
     {
         const double across = (width - 2 * padding - (columns - 1) * gap) / columns;
         const double down =
             (ResultsPanel::tallest - 2 * padding - Card::lipHeight - (rows - 1) * gap) / rows;
-        cell = face == TileFace::Meaning ? QSizeF(across, std::min(down, across / 2))
-                                         : QSizeF(std::min(across, down), std::min(across, down));
+        cell = isLong(face) ? QSizeF(across, std::min(down, across / 2))
+                            : QSizeF(std::min(across, down), std::min(across, down));
         left = (width - columns * cell.width() - (columns - 1) * gap) / 2;
     }
 

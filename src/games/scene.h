@@ -52,6 +52,8 @@ struct SceneSetup {
     const GameDefinition& game;
     const GameScene& scene;
     int number = 0;
+    /// Whom the user plays as, for a scene whose question shows a child like them.
+    Character player = Character::Dad;
 };
 
 /// A kind of scene (drag, tap, marker) and its settings: any type that can make its scene on a

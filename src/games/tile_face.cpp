@@ -23,6 +23,7 @@ void addFace(Item& parent, const QRectF& box, const Course& course, const Sound&
     const TextStyle style{.size = size, .colour = palette::indigo};
     switch (face) {
     case TileFace::Letter:
+    case TileFace::Word:
         parent.add<Label>(box, style, course.word(word).yoruba);
         break;
     case TileFace::Numeral:

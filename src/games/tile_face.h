@@ -12,6 +12,7 @@ enum class TileFace {
     Picture, ///< a picture of the thing, and no written word that could give it away
     Numeral, ///< the number in figures
     Meaning, ///< what the word means, in the UI language
+    Word,    ///< the whole word as written in Yoruba
 };
 
 /// Fills `box` of `parent` with `word` as `face` shows it, `size` being the letter size of a text.

@@ -32,6 +32,11 @@ void Channel::setVolume(double volume)
     }
 }
 
+bool Channel::idle() const
+{
+    return Mixer::playbackOf(*this) == nullptr;
+}
+
 Subscription Channel::onEnd(Action action)
 {
     auto* playback = Mixer::playbackOf(*this);

@@ -18,6 +18,9 @@ public:
     /// How far the sound has got in its present round; 0 when idle.
     Millis position() const;
 
+    /// Whether nothing plays on the channel, as when its sound couldn't be loaded.
+    bool idle() const;
+
     void stop();
 
     /// Stops the sound unless it has only just started, so that sounds begun together all play.

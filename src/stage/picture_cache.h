@@ -16,6 +16,9 @@ public:
     /// A picture that can't be read comes out clear.
     QPixmap pixmap(const QString& name, QSize size, const QRectF& part = {});
 
+    /// The file of the picture `name`, for those who read its parts.
+    QString fileOf(const QString& name) const { return folder_.filePath(name + ".svg"); }
+
 private:
     QDir folder_;
     QCache<QString, QPixmap> cache_;

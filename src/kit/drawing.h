@@ -1,0 +1,70 @@
+#pragma once
+
+#include "stage/item.h"
+
+#include <QSvgRenderer>
+
+namespace kavanti {
+
+class Stage;
+
+/// A drawn scene read once from its SVG file. Its named elements say where things stand and what
+/// can be shown, hidden or moved on its own, so the places to tap live in the picture, not in code.
+/// Elements that are drawn on their own must not lie in a transformed group.
+class Drawing {
+public:
+    /// `name` as for a picture, such as "body/child".
+    Drawing(Stage& stage, const QString& name);
+
+    bool has(const QString& id) const { return svg_->elementExists(id); }
+
+    /// The box of element `id` in the drawing's units; empty for an element that isn't there.
+    QRectF bounds(const QString& id) const;
+
+    void render(QPainter& painter, const QString& id, const QRectF& target) const;
+
+private:
+    std::unique_ptr<QSvgRenderer> svg_;
+};
+
+/// An item that lays a drawing out in its own units, one drawing unit to one stage unit.
+class Canvas : public Item {
+public:
+    Canvas(Item& parent, const Drawing& drawing) : Item(parent), drawing_(drawing) {}
+
+    const Drawing& drawing() const { return drawing_; }
+
+    /// Element `id`, drawn where the drawing puts it.
+    Item& addPart(const QString& id, const QString& name = {});
+
+    /// A clear item over element `id` that takes taps.
+    Item& addSpot(const QString& id, const QString& name, Action onTap);
+
+private:
+    const Drawing& drawing_;
+};
+
+/// One element of a drawing, standing in the box that the drawing gives it.
+class DrawingPart : public Item {
+public:
+    DrawingPart(Item& parent, const Drawing& drawing, const QString& id);
+
+    const QString& id() const { return id_; }
+
+    /// Lets go of the part as drawn, until it is next shown.
+    void release() { pixmap_ = {}; }
+
+protected:
+    void draw(QPainter& painter) override;
+
+private:
+    const Drawing& drawing_;
+    QString id_;
+    QPixmap pixmap_;
+};
+
+/// Turns or squeezes `item` about `pivot`, a point in its own box.
+void transformAbout(Item& item, QPointF pivot, double degrees, double scaleX = 1,
+                    double scaleY = 1);
+
+} // namespace kavanti

@@ -1,0 +1,54 @@
+#include "lessons/pictures/scene_view.h"
+
+#include "stage/stage.h"
+#include "stage/tween.h"
+
+#include <numbers>
+
+namespace kavanti {
+
+SceneView::SceneView(Item& parent, const QString& name)
+    : Item(parent), drawing_(parent.stage(), name), canvas_(add<Canvas>(drawing_))
+{
+    canvas_.addPart("art");
+}
+
+void SceneView::jump(const QString& id)
+{
+    constexpr Millis time = 450ms;
+    constexpr double height = 0.12;
+    if (!drawing_.has(id))
+        return;
+    land();
+    Item*& jumper = jumpers_[id];
+    if (!jumper)
+        jumper = &canvas_.addPart(id);
+    jumping_ = jumper;
+    jumper->show();
+    jump_ = animate(stage().clock(), {.to = 1, .duration = time}, [jumper](double done) {
+        const double grow = 1 + height * std::sin(std::numbers::pi * done);
+        transformAbout(*jumper, jumper->boundingRect().center(), 0, grow, grow);
+        jumper->setVisible(done < 1);
+    });
+}
+
+void SceneView::land()
+{
+    jump_.cancel();
+    if (jumping_)
+        jumping_->hide();
+    jumping_ = nullptr;
+}
+
+QVariant SceneView::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemVisibleHasChanged && !value.toBool()) {
+        for (Item* item : tree()) {
+            if (auto* part = dynamic_cast<DrawingPart*>(item))
+                part->release();
+        }
+    }
+    return Item::itemChange(change, value);
+}
+
+} // namespace kavanti
