@@ -1,4 +1,3 @@
-#include "kit/legend_sharing.h"
 #include "kit/shell.h"
 #include "lessons/lesson_screen.h"
 #include "platform/desktop/desktop.h"
@@ -29,17 +28,11 @@ public:
     Progress& progress() override { return progress_; }
     Notes& notes() override { return notes_; }
     std::mt19937& random() override { return random_; }
-    LegendSharing& nuShare() override { return sharing_; }
 
     QStringList heard;
     QStringList shown;
 
 private:
-    /// Lessons share nothing.
-    struct NoSharing : LegendSharing {
-        void detectShareType(const QString&, Language) override {}
-    };
-
     QTemporaryDir folder_;
     Course course_;
     Mixer mixer_;
@@ -47,7 +40,6 @@ private:
     Progress progress_;
     Notes notes_;
     std::mt19937 random_;
-    NoSharing sharing_;
     Subscription heard_;
 };
 
