@@ -159,7 +159,7 @@ public:
         const GameScene& example = game.scenes.front();
         std::vector<Sound> words(example.wrong.begin(), example.wrong.end());
         words.push_back(game.scenes.back().question);
-        constexpr QSizeF tile(220, 110);
+        constexpr QSizeF tile(220, 130);
         constexpr double gap = 30;
         const double row = static_cast<double>(words.size()) * (tile.width() + gap) - gap;
         for (std::size_t i = 0; i < words.size(); ++i) {
