@@ -147,8 +147,7 @@ private:
 class TapDemo : public Item {
 public:
     TapDemo(Item& parent, const Course& course, const GameDefinition& game, const QString& picture)
-        : Item(parent),
-          hand_(add<Picture>(QRectF(0, 0, 130, 130), "noto/backhand-index-pointing-up"))
+        : Item(parent), hand_(add<Picture>(QRectF(0, 0, 130, 130), "games/hand"))
     {
         const QRectF box = Instructions::demoBox;
         constexpr double pictureSide = 190;

@@ -20,7 +20,7 @@ struct Shot {
     QString label;
 };
 
-constexpr int thumbWidth = 640;
+constexpr int thumbHeight = 400;
 constexpr int labelHeight = 34;
 constexpr int titleHeight = 56;
 constexpr int gap = 12;
@@ -39,16 +39,15 @@ std::vector<Shot> readList()
     return shots;
 }
 
-/// Screens of one shape share a cell; a wider one makes the whole sheet's cells wider.
+/// Every cell is as tall as any other, and as wide as the widest screen given.
 QSize cellOf(const std::vector<QImage>& images)
 {
-    double widest = 16.0 / 9;
+    double widest = 4.0 / 3;
     for (const QImage& image : images) {
         if (!image.isNull())
             widest = std::max(widest, double(image.width()) / image.height());
     }
-    const int width = int(std::lround(thumbWidth * widest * 9 / 16));
-    return {width, thumbWidth * 9 / 16 * 4 / 3};
+    return {int(std::lround(thumbHeight * widest)), thumbHeight};
 }
 
 } // namespace
@@ -70,7 +69,6 @@ int main(int argc, char* argv[])
     for (const Shot& shot : shots)
         images.emplace_back(shot.path);
 
-    // Tall enough for a 4:3 screen, wide enough for the widest.
     const QSize cell = cellOf(images);
     const int columns = std::min<int>(4, int(shots.size()));
     const int rows = int((shots.size() + columns - 1) / columns);
