@@ -8,13 +8,17 @@ namespace {
 /// to its end page, in each language and on another shape of screen.
 class GameLooks : public Play, public testing::WithParamInterface<std::pair<const char*, QSize>> {
 protected:
-    /// A scene is answered by a drag where it has a place to drop on, else by a tap.
+    /// A scene is answered by a drag where it has a box or a marker, else by a tap.
     void answer()
     {
-        if (app->shows("tar"))
-            app->drag("tlA", "tar");
-        else
+        if (!app->shows("tar")) {
             app->tap("tlA");
+        } else {
+            app->drag("tlA", "tar");
+            // Where the tiles stay put, the marker is what moves.
+            if (!app->shows("btnNext"))
+                app->drag("tar", "tlA");
+        }
         app->wait(300ms);
     }
 
