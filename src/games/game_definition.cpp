@@ -23,6 +23,8 @@ int awardOf(Grade grade)
 
 QString Cells::of(const GameScene& scene, int number) const
 {
+    if (!names.isEmpty())
+        return names.value(number - 1);
     if (name == CellName::Word)
         return prefix + QFileInfo(scene.question).completeBaseName();
     return prefix + QString::number(number);

@@ -34,8 +34,10 @@ int awardOf(Grade grade);
 enum class CellName { Number, Word };
 
 struct Cells {
-    QString prefix;
+    QString prefix = {};
     CellName name = CellName::Number;
+    /// Names given one by one, in the order of the scenes, where a game's cells follow no rule.
+    QStringList names = {};
 
     QString of(const GameScene& scene, int number) const;
 };

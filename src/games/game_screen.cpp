@@ -209,8 +209,10 @@ void GameScreen::addEndPage(Visit& visit)
     const Grade grade = game_.grades.of(score_, game_.perfect());
     if (grade == Grade::OhOh)
         figure_.setMood(Mood::Sad);
-    if (grade == Grade::Excellent)
+    if (grade == Grade::Excellent) {
+        shell().notes().txtChk[completionKey_] = "true";
         shell().progress().complete(completionKey_);
+    }
     shell().progress().award(awardOf(grade));
 
     EndPage::Exits exits{

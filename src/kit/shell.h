@@ -5,6 +5,7 @@
 #include "kit/progress.h"
 #include "sound/mixer.h"
 
+#include <map>
 #include <random>
 
 namespace kavanti {
@@ -32,6 +33,8 @@ inline const QString finale = "final";
 struct Notes {
     QString txtGalBtn;  ///< the gift button that last led to the gallery
     QString txtHomeBtn; ///< the home button by which a lesson was last left
+    /// By completion key: the text that a perfect run stored under it.
+    std::map<QString, QString> txtChk;
 };
 
 /// All that a screen may ask of the app around it.

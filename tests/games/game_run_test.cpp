@@ -9,8 +9,9 @@ enum class Move { Right, Wrong, Wait };
 QString menuButtonOf(const QString& label)
 {
     static const std::map<QString, QString> buttons{
-        {"alp", "mnGamA1"},  {"wd1", "mnGamA2"},  {"wd2", "mnGamA3"},  {"num1", "mnGamB1"},
-        {"num2", "mnGamB2"}, {"num3", "mnGamB3"}, {"num4", "mnGamB4"}, {"num5", "mnGamB5"}};
+        {"alp", "mnGamA1"},  {"wd1", "mnGamA2"},  {"wd2", "mnGamA3"},
+        {"num1", "mnGamB1"}, {"num2", "mnGamB2"}, {"num3", "mnGamB3"},
+        {"num4", "mnGamB4"}, {"num5", "mnGamB5"}, {"item", "mnGamB7"}};
     return buttons.at(label);
 }
 
@@ -91,6 +92,7 @@ TEST_F(GameRun, APerfectRunWritesTheKeyPaysAndLeadsToItsLegend)
         EXPECT_EQ(page("mcPerf"), "excellent");
         EXPECT_EQ(text("txtAward"), "+1000");
         EXPECT_EQ(user(game.key), "true");
+        EXPECT_EQ(app->app().document.notes().txtChk.at(game.key), "true");
         EXPECT_EQ(user("userPoints"), QString::number(total));
         EXPECT_FALSE(app->shows("mcRes"));
         // The legend won comes into view, ready to share.
@@ -282,7 +284,8 @@ TEST_F(GameRun, EachSceneMarksItsOwnCellWhateverItsTurn)
     };
     for (const Case& game :
          {Case{"alp", 25, "letter/gb.mp3", "alpgb"}, Case{"num2", 10, "numbers/eleven.mp3", "num1"},
-          Case{"wd2", 20, "objects/headtie.mp3", "wd16"}}) {
+          Case{"wd2", 20, "objects/headtie.mp3", "wd16"},
+          Case{"item", 25, "items/soap.mp3", "alpy"}}) {
         SCOPED_TRACE(game.screen.toStdString());
         openGame(game.screen);
         for (int scene = 0; scene < game.scenes; ++scene) {

@@ -41,7 +41,11 @@ GameDefinition householdGame()
                 {"items/clock.mp3", {"items/soap.mp3", "items/fork.mp3"}},
                 {"items/soap.mp3", {"items/chair.mp3", "items/radio.mp3"}},
             },
-        .cells = {.prefix = "it"},
+        // The cells bear the names of letters, though here they stand for things.
+        .cells = {.names = {"alpa",  "alpb", "alpd",  "alpe", "alpe2", "alpf", "alpg",
+                            "alpgb", "alph", "alpi",  "alpj", "alpk",  "alpl", "alpm",
+                            "alpn",  "alpo", "alpo2", "alpp", "alpr",  "alps", "alps2",
+                            "alpt",  "alpu", "alpw",  "alpy"}},
         .title = "topic.home",
         .backdrop = "compound",
     };
