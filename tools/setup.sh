@@ -8,7 +8,7 @@ readonly BUILD_PACKAGES=(
     fonts-sil-andika tuxpaint-stamps-default sox lame
     ca-certificates xdg-utils
 )
-readonly CHECK_PACKAGES=(clang-format libgtest-dev libgmock-dev xvfb xdotool)
+readonly CHECK_PACKAGES=(clang-format clang-tidy libgtest-dev libgmock-dev xvfb xdotool)
 
 say() {
     printf '==> %s\n' "$*"

@@ -1,6 +1,7 @@
 #include "platform/record.h"
 
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace kavanti {
@@ -11,10 +12,25 @@ QString pathOf(const QDir& folder, const QString& name)
     return folder.absoluteFilePath(name + ".json");
 }
 
+/// A flush cut short by a kill leaves its unfinished copy beside the file, where nothing would
+/// ever remove it. QSaveFile names it after the file, with a dot and six letters or digits.
+void removeUnfinishedCopies(const QString& path)
+{
+    const QFileInfo file(path);
+    const QRegularExpression copy(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(file.fileName()) + R"(\.[0-9A-Za-z]{6})"));
+    const QDir folder = file.dir();
+    for (const QString& name : folder.entryList({file.fileName() + ".*"}, QDir::Files)) {
+        if (copy.match(name).hasMatch())
+            QFile::remove(folder.filePath(name));
+    }
+}
+
 } // namespace
 
 Record::Record(const QDir& folder, const QString& name) : path_(pathOf(folder, name))
 {
+    removeUnfinishedCopies(path_);
     if (const auto values = stored(folder, name))
         values_ = *values;
     else

@@ -10,7 +10,7 @@ namespace kavanti {
 class Record {
 public:
     /// A record that doesn't exist yet opens empty. So does one that can't be read, and its file is
-    /// set aside under another name.
+    /// set aside under another name. What an interrupted flush left behind is removed.
     Record(const QDir& folder, const QString& name);
     Record(const Record&) = delete;
     Record& operator=(const Record&) = delete;

@@ -16,12 +16,14 @@ Subscription Clock::after(Millis delay, Action action)
 
 Subscription Clock::ticks(Millis interval, int count, std::function<void(int)> onTick)
 {
-    return schedule(now_ + interval, [=, this, tick = 0]() mutable -> std::optional<Millis> {
-        onTick(++tick);
-        if (tick >= count)
-            return std::nullopt;
-        return now_ + interval;
-    });
+    return schedule(
+        now_ + interval,
+        [=, this, onTick = std::move(onTick), tick = 0]() mutable -> std::optional<Millis> {
+            onTick(++tick);
+            if (tick >= count)
+                return std::nullopt;
+            return now_ + interval;
+        });
 }
 
 bool Clock::runNext(Millis limit)

@@ -87,8 +87,10 @@ void Pointer::abandon()
 
 Item* Pointer::targetAt(QPointF point) const
 {
-    const std::vector<Item*> items = stage_.root().tree();
-    for (Item* hit : items | std::views::reverse) {
+    // Topmost first. (clang-tidy can't read libstdc++ 12's reverse view.)
+    std::vector<Item*> items = stage_.root().tree();
+    std::ranges::reverse(items);
+    for (Item* hit : items) {
         if (!hit->isVisible() || !hit->boundingRect().contains(hit->mapFromScene(point)))
             continue;
         for (Item* item = hit; item; item = item->parent()) {

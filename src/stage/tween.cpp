@@ -9,7 +9,7 @@ Subscription animate(Clock& clock, const Tween& tween, std::function<void(double
     apply(tween.from);
     const Millis start = clock.now() + tween.delay;
     const Millis end = start + tween.duration;
-    return clock.schedule(start, [=, &clock]() -> std::optional<Millis> {
+    return clock.schedule(start, [=, &clock, apply = std::move(apply)]() -> std::optional<Millis> {
         if (clock.now() >= end) {
             apply(tween.to);
             return std::nullopt;

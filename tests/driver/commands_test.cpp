@@ -12,7 +12,7 @@ protected:
 
     QJsonObject object(const QString& name)
     {
-        for (const QJsonValue& object : say("look")["objects"].toArray()) {
+        for (const QJsonValue object : say("look")["objects"].toArray()) {
             if (object["name"] == name)
                 return object.toObject();
         }

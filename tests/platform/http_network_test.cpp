@@ -18,6 +18,8 @@ public:
         EXPECT_TRUE(listen(QHostAddress::LocalHost));
         connect(this, &QTcpServer::newConnection, [this, status] {
             QTcpSocket* client = nextPendingConnection();
+            ++open;
+            connect(client, &QTcpSocket::disconnected, [this] { --open; });
             connect(client, &QTcpSocket::readyRead, [this, client, status] {
                 received += client->readAll();
                 if (!status.isEmpty() && received.contains("\r\n\r\n"))
@@ -29,6 +31,7 @@ public:
     QUrl address() const { return QString("http://127.0.0.1:%1/roster.php").arg(serverPort()); }
 
     QByteArray received;
+    int open = 0; ///< connections that the client has not closed
 };
 
 bool eventually(const std::function<bool()>& condition)
@@ -77,6 +80,18 @@ TEST(HttpNetwork, APostArrivesFormEncodedAndIsNotWaitedFor)
     ASSERT_TRUE(eventually([&] { return server.received.endsWith("\r\n\r\nsName=A%26B"); }));
     EXPECT_TRUE(server.received.startsWith("POST /roster.php "));
     EXPECT_TRUE(server.received.contains("Content-Type: application/x-www-form-urlencoded"));
+}
+
+TEST(HttpNetwork, QuittingDoesNotWaitForAServerThatNeverAnswers)
+{
+    const Server server("");
+    {
+        HttpNetwork network;
+        network.post(server.address(), "sName=A");
+        ASSERT_TRUE(eventually([&] { return server.received.endsWith("sName=A"); }));
+        std::ignore = network.probe(server.address(), [](bool) { ADD_FAILURE(); });
+    }
+    EXPECT_TRUE(eventually([&] { return server.open == 0; }));
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "platform/record.h"
 #include "support/qt.h"
 
+#include <QJsonDocument>
 #include <QTemporaryDir>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace kavanti {
 namespace {
@@ -94,6 +97,115 @@ TEST_F(Records, EveryUnreadableFileIsSetAsideAndTheRecordOpensEmpty)
     }
     for (int number = 1; const QByteArray& content : broken)
         EXPECT_EQ(readFile(file + ".unreadable-" + QString::number(number++)), content);
+}
+
+/// Each way in which the file can't be replaced, made and then undone.
+struct Obstacle {
+    const char* what;
+    std::function<void(const QDir&)> raise;
+    std::function<void(const QDir&)> remove;
+};
+
+TEST_F(Records, AFileThatCannotBeReplacedKeepsItsOldContentAndTheValuesWaitForTheNextFlush)
+{
+    std::vector<Obstacle> obstacles{
+        {"a folder where the file would go",
+         [](const QDir& folder) {
+             QFile::remove(folder.filePath("user.json"));
+             folder.mkpath("user.json/inside");
+         },
+         [](const QDir& folder) { QDir(folder.filePath("user.json")).removeRecursively(); }},
+        {"a file where its folder would go",
+         [](const QDir& folder) {
+             QDir(folder.path()).removeRecursively();
+             writeFile(folder.path(), "in the way");
+         },
+         [](const QDir& folder) { QFile::remove(folder.path()); }},
+    };
+    // Root may write into any folder, so only others can be stopped by a read-only one.
+    if (geteuid() != 0) {
+        obstacles.push_back(
+            {"a read-only folder",
+             [](const QDir& folder) {
+                 QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+             },
+             [](const QDir& folder) {
+                 QFile::setPermissions(folder.path(),
+                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+             }});
+    }
+    QDir place(folder.filePath("data"));
+    for (const auto& [what, raise, remove] : obstacles) {
+        place.mkpath(".");
+        Record record(place, "user");
+        record.write("points", "10");
+        record.flush();
+        record.write("points", "20");
+        raise(place);
+        record.flush();
+        remove(place);
+        // Where the obstacle took the old file's place, there is no old file left to compare.
+        if (const auto before = Record::stored(place, "user")) {
+            EXPECT_EQ(*before, QJsonObject({{"points", "10"}})) << what;
+        }
+        EXPECT_EQ(record.read("points"), "20") << what;
+
+        place.mkpath(".");
+        record.flush();
+        EXPECT_EQ(Record::stored(place, "user"), QJsonObject({{"points", "20"}})) << what;
+        place.removeRecursively();
+    }
+}
+
+/// A version of the record that can be told whole from any mix of two: each of its values is long
+/// and says which version it is.
+QJsonObject version(int number)
+{
+    const QString mark = QString::number(number);
+    return {{"version", mark}, {"first", mark.repeated(40'000)}, {"last", mark.repeated(40'000)}};
+}
+
+TEST_F(Records, AProcessKilledWhileFlushingLeavesTheLastVersionOrTheOneBefore)
+{
+    // Where the system can't make nameless files, an interrupted flush leaves a named one.
+    writeFile(file + ".x7Qa9Z", R"({"version": "0", "fir)");
+    int lastSeen = 0;
+    for (int round = 1; round <= 12; ++round) {
+        std::array<int, 2> flushes{};
+        ASSERT_EQ(pipe(flushes.data()), 0);
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            Record record(folder, "user");
+            for (int number = lastSeen + 1;; ++number) {
+                const QJsonObject values = version(number);
+                for (auto value = values.begin(); value != values.end(); ++value)
+                    record.write(value.key(), value->toString());
+                std::ignore = write(flushes[1], "f", 1);
+                record.flush();
+            }
+        }
+        close(flushes[1]);
+        // The kill comes as a flush begins, and later into it each round, while this process
+        // makes a version as long as the child's.
+        char notice = 0;
+        for (int seen = 0; seen < 3; ++seen)
+            ASSERT_EQ(read(flushes[0], &notice, 1), 1);
+        for (int work = 0; work < round % 4; ++work)
+            std::ignore = QJsonDocument(version(round)).toJson();
+        kill(child, SIGKILL);
+        close(flushes[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        const Record reopened(folder, "user");
+        const int number = reopened.read("version").value_or("0").toInt();
+        EXPECT_GE(number, std::max(lastSeen, 2)) << "round " << round;
+        EXPECT_EQ(Record::stored(folder, "user"), version(number)) << "round " << round;
+        lastSeen = number;
+    }
+    EXPECT_THAT(folder.entryList(QDir::Files), ElementsAre("user.json"));
 }
 
 } // namespace

@@ -50,6 +50,18 @@ protected:
         app->type("txtRegEmail", email);
     }
 
+    /// The fields of the one post made since last asked, decoded.
+    QJsonObject posted()
+    {
+        const QJsonArray events = app->takeEvents();
+        EXPECT_EQ(events.size(), 1);
+        QJsonObject fields;
+        for (const QString& pair : events.at(0)["body"].toString().split(u'&'))
+            fields[pair.section(u'=', 0, 0)] =
+                QUrl::fromPercentEncoding(pair.section(u'=', 1).toUtf8());
+        return fields;
+    }
+
     bool nothingIsStored()
     {
         return record("anduserdetails").isEmpty() && record("anduseremail").isEmpty();
@@ -69,25 +81,45 @@ TEST_F(Registering, PostsWhatWasCheckedThenStoresItAndIsRemembered)
     app->takeEvents();
     app->wait(rateBoxLength);
 
-    QJsonObject fields;
-    for (const QString& pair : app->takeEvents().at(0)["body"].toString().split(u'&'))
-        fields[pair.section(u'=', 0, 0)] =
-            QUrl::fromPercentEncoding(pair.section(u'=', 1).toUtf8());
-    EXPECT_EQ(fields, QJsonObject({
-                          {"sName", name},
-                          {"sUserName", name},
-                          {"sUser", email},
-                          {"sUserEmail", email},
-                          {"sEmail", settings::REGISTRATION_RECIPIENT},
-                          {"sSubject", settings::REGISTRATION_SUBJECT},
-                          {"sLanguage", "en"},
-                          {"sPlatform", "Android"},
-                          {"sMessage", "Name: " + name + "\nEmail: " + email +
-                                           "\nPLatform: Android\nDevice Language: en"},
-                      }));
+    EXPECT_EQ(posted(), QJsonObject({
+                            {"sName", name},
+                            {"sUserName", name},
+                            {"sUser", email},
+                            {"sUserEmail", email},
+                            {"sEmail", settings::REGISTRATION_RECIPIENT},
+                            {"sSubject", settings::REGISTRATION_SUBJECT},
+                            {"sLanguage", "en"},
+                            {"sPlatform", "Android"},
+                            {"sMessage", "Name: " + name + "\nEmail: " + email +
+                                             "\nPLatform: Android\nDevice Language: en"},
+                        }));
     EXPECT_EQ(record("anduserdetails"), QJsonObject({{"username", name}, {"charType", "girl"}}));
     EXPECT_EQ(record("anduseremail"), QJsonObject({{"email", email}}));
     EXPECT_EQ(app->screen(), "menu");
+
+    start();
+    app->wait(rateBoxLength);
+    app->tap("mnLesson");
+    EXPECT_EQ(text("tagAppUser"), name);
+}
+
+TEST_F(Registering, TenThousandAwkwardCharactersArePostedWholeAndShownAfterwards)
+{
+    const QString name = QString("&=\"'😀Ọlá +").repeated(1'000);
+    const QString email = QString("a").repeated(9'988) + "@example.org";
+    fillIn(name, QString("😀&=\"").repeated(2'500));
+    app->tap("btnRegYes");
+    EXPECT_THAT(shownOf({"mcRegHlt1", "mcRegHlt2"}), ElementsAre("mcRegHlt2"));
+    app->wait(5s);
+
+    fillIn(name, email);
+    app->tap("btnRegYes");
+    app->takeEvents();
+    app->wait(rateBoxLength);
+    const QJsonObject fields = posted();
+    EXPECT_EQ(fields["sUserName"], name);
+    EXPECT_EQ(fields["sUserEmail"], email);
+    EXPECT_EQ(record("anduserdetails")["username"], name);
 
     start();
     app->wait(rateBoxLength);

@@ -54,5 +54,29 @@ TEST_F(Start, AsksOnlyForWhatIsNotStored)
     EXPECT_THAT(heard(), ElementsAre("ZivSnd", "tit1_wvr.mp3", "volume 0.1"));
 }
 
+TEST_F(Start, ARecordCutShortOrGarbledIsSetAsideAndAskedForAgain)
+{
+    struct Case {
+        QString record;
+        QByteArray content;
+        QString screen;
+    };
+    const std::vector<Case> cases{
+        {"userlang", R"({"lingo": "e)", "lang"},
+        {"anduserdetails", "\xff\xfe\x00garbage", "char"},
+        {"anduseremail", "", "char"},
+    };
+    for (const auto& [name, content, screen] : cases) {
+        for (const QString setting :
+             {"userlang.lingo=en", "anduserdetails.username=Ọlá", "anduseremail.email=a@b.org"})
+            store(setting);
+        writeFile(data.filePath(name + ".json"), content);
+        start();
+        EXPECT_EQ(app->screen(), screen) << name;
+        EXPECT_EQ(readFile(data.filePath(name + ".json.unreadable-1")), content) << name;
+        QFile::remove(data.filePath(name + ".json.unreadable-1"));
+    }
+}
+
 } // namespace
 } // namespace kavanti

@@ -37,7 +37,7 @@ void Play::holdParentsButton()
 QStringList Play::heard()
 {
     QStringList lines;
-    for (const QJsonValue& value : app->takeEvents()) {
+    for (const QJsonValue value : app->takeEvents()) {
         const QJsonObject event = value.toObject();
         if (event.contains("sound"))
             lines << event["sound"].toString();
