@@ -66,6 +66,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     std::vector<QImage> images;
+    images.reserve(shots.size());
     for (const Shot& shot : shots)
         images.emplace_back(shot.path);
 
