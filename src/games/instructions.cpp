@@ -44,7 +44,9 @@ Instructions::Instructions(Item& parent, const Course& course, const GameDefinit
         demo(*this, course, game);
     else
         add<DragDemo>(course, game);
-    addNamed<Multilingual>("mcIns", QRectF(360, 730, 1200, 150),
+    // The instruction stands on a card of its own, clear of whatever the backdrop draws there.
+    add<Card>(QRectF(375, 730, 1170, 160), CardStyle{.face = palette::cream, .radius = 44});
+    addNamed<Multilingual>("mcIns", QRectF(400, 740, 1120, 140),
                            TextStyle{.size = 48, .colour = palette::indigo},
                            course.text(game.instruction));
 }

@@ -147,8 +147,7 @@ private:
 class TapDemo : public Item {
 public:
     TapDemo(Item& parent, const Course& course, const GameDefinition& game, const QString& picture)
-        : Item(parent),
-          hand_(add<Picture>(QRectF(0, 0, 130, 130), "noto/backhand-index-pointing-up"))
+        : Item(parent), hand_(add<Picture>(QRectF(0, 0, 130, 130), "games/hand"))
     {
         const QRectF box = Instructions::demoBox;
         constexpr double pictureSide = 190;
@@ -159,7 +158,7 @@ public:
         const GameScene& example = game.scenes.front();
         std::vector<Sound> words(example.wrong.begin(), example.wrong.end());
         words.push_back(game.scenes.back().question);
-        constexpr QSizeF tile(220, 110);
+        constexpr QSizeF tile(220, 130);
         constexpr double gap = 30;
         const double row = static_cast<double>(words.size()) * (tile.width() + gap) - gap;
         for (std::size_t i = 0; i < words.size(); ++i) {

@@ -14,6 +14,7 @@ public:
     Label(Item& parent, const QRectF& box, const TextStyle& style, const QString& text = {});
 
     const QString& text() const { return text_; }
+    const TextStyle& style() const { return style_; }
     void setText(const QString& text);
 
     /// False if the text had to be cut short.

@@ -41,8 +41,9 @@ void Picture::draw(QPainter& painter)
 
 void Picture::drawPart(QPainter& painter, const QRectF& target, const QRectF& part)
 {
+    // A picture yet to be chosen, as a rhyme's before its first line, shows nothing.
     const double ownScale = scaleOf(sceneTransform());
-    if (qFuzzyIsNull(ownScale))
+    if (name_.isEmpty() || qFuzzyIsNull(ownScale))
         return;
     const QTransform toWindow = painter.worldTransform();
     const double density = painter.device()->devicePixelRatio();

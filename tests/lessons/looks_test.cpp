@@ -1,5 +1,5 @@
-#include "kit/button.h"
 #include "lessons/lesson_play.h"
+#include "support/looks.h"
 
 namespace kavanti {
 namespace {
@@ -8,32 +8,7 @@ namespace {
 class LessonLooks : public LessonPlay,
                     public testing::WithParamInterface<std::pair<const char*, QSize>> {
 protected:
-    void inspect(bool buttons = true)
-    {
-        SCOPED_TRACE((app->screen() + " " + app->page()).toStdString());
-        Stage& stage = app->app().stage;
-        for (Item* item : stage.root().tree()) {
-            if (!item->isVisible())
-                continue;
-            if (const auto* label = dynamic_cast<Label*>(item)) {
-                EXPECT_TRUE(label->fits()) << label->text();
-            }
-            if (const auto* picture = dynamic_cast<Picture*>(item)) {
-                EXPECT_TRUE(findAssets().exists("pictures/" + picture->name() + ".svg"))
-                    << picture->name();
-            }
-            if (!buttons || !dynamic_cast<Button*>(item))
-                continue;
-            const QRectF button = item->stageBox();
-            EXPECT_GE(std::min(button.width(), button.height()), Button::smallest)
-                << item->objectName();
-            EXPECT_TRUE(stage.shownArea().contains(button)) << item->objectName();
-            const QRectF inner = button.adjusted(1, 1, -1, -1);
-            for (const QPointF corner :
-                 {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()})
-                EXPECT_EQ(stage.pointer().targetAt(corner), item) << item->objectName();
-        }
-    }
+    void inspect(bool buttons = true) { expectLooksRight(*app, {.buttons = buttons}); }
 
     /// From the lesson menu through each section to its gift page and back, looking at every page
     /// once its recordings have ended.

@@ -1,5 +1,5 @@
-#include "kit/button.h"
 #include "platform/desktop/desktop.h"
+#include "support/looks.h"
 #include "support/play.h"
 
 namespace kavanti {
@@ -30,24 +30,12 @@ protected:
         EXPECT_TRUE(!label.text().isEmpty() || !label.objectName().isEmpty()) << "a missing text";
     }
 
-    /// Also checks that each button is large enough, in view, and under no other.
+    /// Also checks that each button is large enough, in view, and under no other; the gifts of the
+    /// legend drawer slide in and out of view.
     void inspectAll()
     {
         inspect();
-        Stage& stage = app->app().stage;
-        for (Item* item : stage.root().tree()) {
-            if (!dynamic_cast<Button*>(item) || !item->isVisible() ||
-                item->objectName().startsWith("mcGift"))
-                continue;
-            SCOPED_TRACE(item->objectName().toStdString());
-            const QRectF button = item->stageBox();
-            EXPECT_GE(std::min(button.width(), button.height()), 130);
-            EXPECT_TRUE(stage.shownArea().contains(button));
-            const QRectF inner = button.adjusted(1, 1, -1, -1);
-            for (const QPointF corner :
-                 {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()})
-                EXPECT_EQ(stage.pointer().targetAt(corner), item);
-        }
+        expectLooksRight(*app, {.places = {"legUpdateGrp"}});
     }
 };
 

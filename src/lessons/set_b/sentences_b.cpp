@@ -8,7 +8,7 @@ namespace {
 std::vector<std::vector<Member>> subjects()
 {
     return {
-        {thing("boy-dark-skin-tone")},
+        {{.picture = "set-b/nose", .height = 0.9}},
         {thing("eyes")},
         {person("figures/girl-joy", 1)},
         {person("boy", 0.9), thing("birthday-cake", 0.5)},

@@ -1,0 +1,73 @@
+#include "support/looks.h"
+
+#include "kit/button.h"
+#include "platform/desktop/desktop.h"
+#include "support/qt.h"
+
+#include <QRawFont>
+
+namespace kavanti {
+namespace {
+
+/// The letters of the text that the label's own font can't draw. Another font would stand in for
+/// them, in another hand, or a box would.
+QString lettersMissing(const Label& label)
+{
+    const QRawFont font = QRawFont::fromFont(label.style().font());
+    QString missing;
+    for (const char32_t letter : label.text().toUcs4()) {
+        if (!QChar::isSpace(letter) && !QChar::isNonCharacter(letter) &&
+            !font.supportsCharacter(letter))
+            missing += QString::fromUcs4(&letter, 1);
+    }
+    return missing;
+}
+
+bool isInside(const Item& item, const QStringList& places)
+{
+    for (const Item* around = &item; around; around = around->parent()) {
+        if (places.contains(around->objectName()))
+            return true;
+    }
+    return false;
+}
+
+void expectWithinReach(Stage& stage, Item& button)
+{
+    SCOPED_TRACE(button.objectName().toStdString());
+    const QRectF box = button.stageBox();
+    EXPECT_GE(std::min(box.width(), box.height()), Button::smallest);
+    EXPECT_TRUE(stage.shownArea().contains(box)) << "off the visible area";
+    const QRectF inner = box.adjusted(1, 1, -1, -1);
+    for (const QPointF corner :
+         {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()}) {
+        const Item* target = stage.pointer().targetAt(corner);
+        EXPECT_EQ(target, &button) << "under " << (target ? target->objectName() : "nothing");
+    }
+}
+
+} // namespace
+
+void expectLooksRight(Driver& app, const LooksExempt& exempt)
+{
+    SCOPED_TRACE((app.screen() + " " + app.page()).toStdString());
+    Stage& stage = app.app().stage;
+    for (Item* item : stage.root().tree()) {
+        if (!item->isVisible())
+            continue;
+        if (const auto* label = dynamic_cast<Label*>(item)) {
+            EXPECT_TRUE(label->fits()) << label->text();
+            EXPECT_EQ(lettersMissing(*label), "") << label->text();
+        }
+        if (const auto* picture = dynamic_cast<Picture*>(item)) {
+            EXPECT_TRUE(findAssets().exists("pictures/" + picture->name() + ".svg"))
+                << "picture \"" << picture->name() << "\"";
+        }
+        // A button only shown, as in a game's demonstration, is not one to reach.
+        if (exempt.buttons && dynamic_cast<Button*>(item) && item->takesPointer() &&
+            !isInside(*item, exempt.places))
+            expectWithinReach(stage, *item);
+    }
+}
+
+} // namespace kavanti

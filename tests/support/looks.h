@@ -1,0 +1,21 @@
+#pragma once
+
+#include "driver/driver.h"
+
+namespace kavanti {
+
+/// What the inspection leaves to other tests.
+struct LooksExempt {
+    /// Buttons in these (by name) may stand off the visible area or under something else: a strip
+    /// that scrolls, a drawer that slides in, a hint marker's passing cover.
+    QStringList places = {};
+    /// Whether buttons are checked at all, for a moment when a hint stands over them.
+    bool buttons = true;
+};
+
+/// Fails the test for whatever on the screen now shown a child would see as broken: a text cut
+/// short or written in letters the font lacks, a picture that isn't there, and a button that is too
+/// small, lies off the visible area or under another.
+void expectLooksRight(Driver& app, const LooksExempt& exempt = {});
+
+} // namespace kavanti
