@@ -1,3 +1,4 @@
+#include "course/numbers.h"
 #include "games/drag_scene.h"
 #include "games/families.h"
 #include "games/game_screen.h"
@@ -6,23 +7,6 @@ namespace kavanti {
 namespace {
 
 constexpr int perGame = 10;
-
-/// The recordings of 1 to 50, as their files are named.
-const std::array<QString, std::size_t{5} * perGame> names{
-    "one",         "two",         "three",       "four",        "five",        "six",
-    "seven",       "eight",       "nine",        "ten",         "eleven",      "twelve",
-    "thirteen",    "fourteen",    "fifteen",     "sixteen",     "seventeen",   "eighteen",
-    "nineteen",    "twenty",      "twentyone",   "twentytwo",   "twentythree", "twentyfour",
-    "twentyfive",  "twentysix",   "twentyseven", "twentyeight", "twentynine",  "thirty",
-    "thirtyone",   "thirtytwo",   "thirtythree", "thirtyfour",  "thirtyfive",  "thirtysix",
-    "thirtyseven", "thirtyeight", "thirtynine",  "forty",       "fortyone",    "fortytwo",
-    "fortythree",  "fortyfour",   "fortyfive",   "fortysix",    "fortyseven",  "fortyeight",
-    "fortynine",   "fifty"};
-
-Sound numberSound(int number)
-{
-    return "numbers/" + names.at(static_cast<std::size_t>(number - 1)) + ".mp3";
-}
 
 /// The two numbers that a child mistakes `number` for: its neighbour in the range, and its digits
 /// turned round, or else the number two away.

@@ -1,20 +1,9 @@
+#include "course/numbers.h"
 #include "lessons/set_b/number_page.h"
 #include "lessons/set_b/set_b_lessons.h"
 
 namespace kavanti {
 namespace {
-
-/// How each number's recording is named, from 1 to 50.
-const QStringList numberWords{"one",       "two",         "three",       "four",       "five",
-                              "six",       "seven",       "eight",       "nine",       "ten",
-                              "eleven",    "twelve",      "thirteen",    "fourteen",   "fifteen",
-                              "sixteen",   "seventeen",   "eighteen",    "nineteen",   "twenty",
-                              "twentyone", "twentytwo",   "twentythree", "twentyfour", "twentyfive",
-                              "twentysix", "twentyseven", "twentyeight", "twentynine", "thirty",
-                              "thirtyone", "thirtytwo",   "thirtythree", "thirtyfour", "thirtyfive",
-                              "thirtysix", "thirtyseven", "thirtyeight", "thirtynine", "forty",
-                              "fortyone",  "fortytwo",    "fortythree",  "fortyfour",  "fortyfive",
-                              "fortysix",  "fortyseven",  "fortyeight",  "fortynine",  "fifty"};
 
 /// What each range counts: things a child sees at home and at the market.
 const std::array<QString, 5> counters{"noto/mango", "set-b/cowrie", "noto/egg", "noto/tangerine",
@@ -38,7 +27,7 @@ Section range(int r)
         .pageLabels = PageLabels{.stem = "num", .first = first},
     };
     for (int n = first; n < first + perRange; ++n) {
-        const Sound word = "numbers/" + numberWords.at(n - 1) + ".mp3";
+        const Sound word = numberSound(n);
         section.pages.push_back({.chain = {word},
                                  .kind = numberPage(n, word, counters.at(r - 1)),
                                  .secondRepeat = true});
