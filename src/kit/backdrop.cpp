@@ -51,11 +51,12 @@ Backdrop::Backdrop(Item& parent, const QString& name)
     connect(&stage().scene(), &QGraphicsScene::sceneRectChanged, this, placeBorder);
 }
 
-void Backdrop::draw(QPainter& painter)
+Picture::Shown Backdrop::shown() const
 {
     const QRectF seen = mapRectFromScene(stage().shownArea()) & boundingRect();
     const double shrink = painted.width() / width();
-    drawPart(painter, seen, {painted.topLeft() + seen.topLeft() * shrink, seen.size() * shrink});
+    return {.target = seen,
+            .part = {painted.topLeft() + seen.topLeft() * shrink, seen.size() * shrink}};
 }
 
 } // namespace kavanti

@@ -22,7 +22,7 @@ public:
     Backdrop(Item& parent, const QString& name);
 
 protected:
-    void draw(QPainter& painter) override;
+    Shown shown() const override;
 };
 
 } // namespace kavanti

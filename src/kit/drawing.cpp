@@ -1,6 +1,10 @@
 #include "kit/drawing.h"
 
+#include "stage/bands.h"
+#include "stage/picture.h"
 #include "stage/stage.h"
+
+#include <QFile>
 
 #include <QPainter>
 #include <cmath>
@@ -19,8 +23,10 @@ double scaleOf(const QTransform& transform)
 } // namespace
 
 Drawing::Drawing(Stage& stage, const QString& name)
-    : svg_(std::make_unique<QSvgRenderer>(stage.pictures().fileOf(name)))
 {
+    if (QFile file(stage.pictures().fileOf(name)); file.open(QIODevice::ReadOnly))
+        file_ = file.readAll();
+    svg_ = std::make_unique<QSvgRenderer>(file_);
 }
 
 QRectF Drawing::bounds(const QString& id) const
@@ -31,6 +37,11 @@ QRectF Drawing::bounds(const QString& id) const
 void Drawing::render(QPainter& painter, const QString& id, const QRectF& target) const
 {
     svg_->render(&painter, id, target);
+}
+
+void Drawing::renderAlone(QPainter& painter, const QString& id, const QRectF& target) const
+{
+    QSvgRenderer(file_).render(&painter, id, target);
 }
 
 Item& Canvas::addPart(const QString& id, const QString& name)
@@ -65,19 +76,28 @@ void DrawingPart::draw(QPainter& painter)
         // A whole scene outweighs most pictures on the screens before it.
         stage().pictures().makeRoom(size);
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter canvas(&image);
-        canvas.setRenderHint(QPainter::Antialiasing);
-        canvas.scale(perUnit, perUnit);
-        canvas.translate(strokeRoom, strokeRoom);
-        drawing_.render(canvas, id_, boundingRect());
-        canvas.end();
+        // A large part is drawn in bands, each reading the drawing anew; a small one is quicker
+        // drawn whole with the renderer at hand.
+        const bool large = qsizetype(size.width()) * size.height() >= 4 * pixelsPerBand;
+        const auto paint = [this, perUnit, large](QPainter& canvas) {
+            canvas.setRenderHint(QPainter::Antialiasing);
+            canvas.scale(perUnit, perUnit);
+            canvas.translate(strokeRoom, strokeRoom);
+            if (large)
+                drawing_.renderAlone(canvas, id_, boundingRect());
+            else
+                drawing_.render(canvas, id_, boundingRect());
+        };
+        if (large) {
+            paintInBands(std::array{ImageToPaint{&image, paint}});
+        } else {
+            image.fill(Qt::transparent);
+            QPainter canvas(&image);
+            paint(canvas);
+        }
         pixmap_ = QPixmap::fromImage(std::move(image));
     }
-    painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(room, pixmap_, pixmap_.rect());
-    painter.restore();
+    drawPixmap(painter, room, pixmap_, qFuzzyCompare(own, 1.0));
 }
 
 void transformAbout(Item& item, QPointF pivot, double degrees, double scaleX, double scaleY)

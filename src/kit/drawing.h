@@ -23,7 +23,11 @@ public:
 
     void render(QPainter& painter, const QString& id, const QRectF& target) const;
 
+    /// The same with a renderer of its own, read anew, so that several threads may draw at a time.
+    void renderAlone(QPainter& painter, const QString& id, const QRectF& target) const;
+
 private:
+    QByteArray file_;
     std::unique_ptr<QSvgRenderer> svg_;
 };
 

@@ -34,37 +34,49 @@ void Picture::setName(const QString& name)
     update();
 }
 
-void Picture::draw(QPainter& painter)
-{
-    drawPart(painter, boundingRect());
-}
-
-void Picture::drawPart(QPainter& painter, const QRectF& target, const QRectF& part)
+std::optional<PictureRequest> Picture::wanted(const QTransform& toWindow, double density) const
 {
     // A picture yet to be chosen, as a rhyme's before its first line, shows nothing.
     const double ownScale = scaleOf(sceneTransform());
     if (name_.isEmpty() || qFuzzyIsNull(ownScale))
-        return;
+        return std::nullopt;
+    const double pixelsPerUnit = scaleOf(toWindow) * density / ownScale * sizeStep(ownScale);
+    const Shown seen = shown();
+    const QSize size = (seen.target.size() * pixelsPerUnit).toSize();
+    if (size.isEmpty() || (pixmap_.size() == size && pixmapPart_ == seen.part))
+        return std::nullopt;
+    return PictureRequest{.name = name_, .size = size, .part = seen.part};
+}
+
+void Picture::draw(QPainter& painter)
+{
     const QTransform toWindow = painter.worldTransform();
     const double density = painter.device()->devicePixelRatio();
-    const double pixelsPerUnit = scaleOf(toWindow) * density / ownScale * sizeStep(ownScale);
-
-    const QSize size = (target.size() * pixelsPerUnit).toSize();
-    if (pixmap_.size() != size || pixmapPart_ != part) {
-        pixmap_ = stage().pictures().pixmap(name_, size, part);
-        pixmapPart_ = part;
+    if (const auto request = wanted(toWindow, density)) {
+        pixmap_ = stage().pictures().pixmap(request->name, request->size, request->part);
+        pixmapPart_ = request->part;
     }
+    if (pixmap_.isNull())
+        return;
 
+    const double ownScale = scaleOf(sceneTransform());
+    drawPixmap(painter, shown().target, pixmap_, qFuzzyCompare(ownScale, sizeStep(ownScale)));
+}
+
+void drawPixmap(QPainter& painter, const QRectF& target, const QPixmap& pixmap, bool toScale)
+{
+    const QTransform toWindow = painter.worldTransform();
+    const double density = painter.device()->devicePixelRatio();
     painter.save();
     // A half turn or a mirror is no rotation to Qt, but it turns the picture all the same.
     const bool upright = !toWindow.isRotating() && toWindow.m11() > 0 && toWindow.m22() > 0;
-    if (upright && qFuzzyCompare(ownScale, sizeStep(ownScale))) {
+    if (upright && toScale) {
         // Pixel on pixel is both sharper and much faster than resampling.
         painter.setWorldTransform(QTransform::fromScale(1 / density, 1 / density));
-        painter.drawPixmap((toWindow.map(target.topLeft()) * density).toPoint(), pixmap_);
+        painter.drawPixmap((toWindow.map(target.topLeft()) * density).toPoint(), pixmap);
     } else {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(target, pixmap_, pixmap_.rect());
+        painter.drawPixmap(target, pixmap, pixmap.rect());
     }
     painter.restore();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stage/item.h"
+#include "stage/picture_cache.h"
 
 #include <QPixmap>
 
@@ -14,11 +15,21 @@ public:
     const QString& name() const { return name_; }
     void setName(const QString& name);
 
-protected:
-    void draw(QPainter& painter) override;
+    /// What drawing through `toWindow` would need that the picture doesn't hold yet: nothing for
+    /// a picture that holds it or shows nothing.
+    std::optional<PictureRequest> wanted(const QTransform& toWindow, double density) const;
 
-    /// Fills `target` with `part` of the picture, or with all of it.
-    void drawPart(QPainter& painter, const QRectF& target, const QRectF& part = {});
+protected:
+    /// `part` of the picture, in its own units, fills `target`; an empty part means all of it.
+    struct Shown {
+        QRectF target;
+        QRectF part;
+    };
+
+    /// By default the whole picture, in the item's box.
+    virtual Shown shown() const { return {.target = boundingRect(), .part = {}}; }
+
+    void draw(QPainter& painter) final;
 
 private:
     QString name_;
@@ -27,5 +38,9 @@ private:
     QPixmap pixmap_;
     QRectF pixmapPart_;
 };
+
+/// Draws `pixmap` over `target`. One made `toScale`, at the size that the painter shows it, is set
+/// pixel on pixel unless the painter turns it.
+void drawPixmap(QPainter& painter, const QRectF& target, const QPixmap& pixmap, bool toScale);
 
 } // namespace kavanti

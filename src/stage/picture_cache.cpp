@@ -1,5 +1,8 @@
 #include "stage/picture_cache.h"
 
+#include "stage/bands.h"
+
+#include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -15,21 +18,39 @@ qsizetype pixelsOf(QSize size)
     return qsizetype(size.width()) * size.height();
 }
 
-QPixmap render(const QString& file, QSize size, const QRectF& part)
+QString keyOf(const PictureRequest& request)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    if (QSvgRenderer svg(file); svg.isValid()) {
-        if (!part.isEmpty())
-            svg.setViewBox(part);
-        QRectF target(QPointF(), part.isEmpty()
-                                     ? svg.viewBoxF().size().scaled(size, Qt::KeepAspectRatio)
-                                     : QSizeF(size));
-        target.moveCenter(QRectF(image.rect()).center());
-        QPainter painter(&image);
-        svg.render(&painter, target);
-    }
-    return QPixmap::fromImage(std::move(image));
+    QString key;
+    QDebug(&key) << request.name << request.size << request.part;
+    return key;
+}
+
+/// A picture being drawn.
+struct Rendering {
+    QByteArray svg;
+    QRectF part;
+    QImage image;
+};
+
+void paint(QPainter& painter, const Rendering& drawing)
+{
+    QSvgRenderer svg(drawing.svg);
+    if (!svg.isValid())
+        return;
+    if (!drawing.part.isEmpty())
+        svg.setViewBox(drawing.part);
+    const QSizeF size = drawing.image.size();
+    QRectF target(QPointF(), drawing.part.isEmpty()
+                                 ? svg.viewBoxF().size().scaled(size, Qt::KeepAspectRatio)
+                                 : size);
+    target.moveCenter(QRectF(QPointF(), size).center());
+    svg.render(&painter, target);
+}
+
+QByteArray contentsOf(const QString& file)
+{
+    QFile svg(file);
+    return svg.open(QIODevice::ReadOnly) ? svg.readAll() : QByteArray();
 }
 
 } // namespace
@@ -40,13 +61,52 @@ QPixmap PictureCache::pixmap(const QString& name, QSize size, const QRectF& part
 {
     if (size.isEmpty())
         return {};
-    QString key;
-    QDebug(&key) << name << size << part;
+    const PictureRequest request{.name = name, .size = size, .part = part};
+    const QString key = keyOf(request);
     if (const QPixmap* cached = cache_[key])
         return *cached;
+    // A picture larger than the whole budget is shown all the same, though never kept.
+    return drawMissing({&request, 1}).value(key);
+}
 
-    QPixmap drawn = render(folder_.filePath(name + ".svg"), size, part);
-    cache_.insert(key, new QPixmap(drawn), pixelsOf(size));
+void PictureCache::prepare(std::span<const PictureRequest> requests)
+{
+    drawMissing(requests);
+}
+
+QHash<QString, QPixmap> PictureCache::drawMissing(std::span<const PictureRequest> requests)
+{
+    std::vector<Rendering> drawings;
+    std::vector<QString> keys;
+    for (const PictureRequest& request : requests) {
+        QString key = keyOf(request);
+        // One that is kept is marked as just used, so that keeping the others can't push it out.
+        if (request.size.isEmpty() || cache_.object(key) ||
+            std::ranges::find(keys, key) != keys.end())
+            continue;
+        QImage image(request.size, QImage::Format_ARGB32_Premultiplied);
+        // Too large to be held in memory: it stays clear.
+        if (image.isNull())
+            continue;
+        keys.push_back(std::move(key));
+        drawings.push_back({
+            .svg = contentsOf(fileOf(request.name)),
+            .part = request.part,
+            .image = std::move(image),
+        });
+    }
+    std::vector<ImageToPaint> images;
+    for (Rendering& drawing : drawings) {
+        images.push_back(
+            {&drawing.image, [&drawing](QPainter& painter) { paint(painter, drawing); }});
+    }
+    paintInBands(images);
+    QHash<QString, QPixmap> drawn;
+    for (std::size_t index = 0; index < drawings.size(); ++index) {
+        const QPixmap& pixmap = drawn[keys[index]] =
+            QPixmap::fromImage(std::move(drawings[index].image));
+        cache_.insert(keys[index], new QPixmap(pixmap), pixelsOf(pixmap.size()));
+    }
     return drawn;
 }
 

@@ -2,19 +2,32 @@
 
 #include <QCache>
 #include <QDir>
+#include <QHash>
 #include <QPixmap>
+#include <span>
 
 namespace kavanti {
 
-/// Draws SVG files once per size, and keeps the most recently used.
+/// A picture as it is to be drawn: a path such as "glyphs/home", centred in `size` pixels and
+/// keeping its shape. `part`, in the picture's own units, picks what to show of it; by default,
+/// all.
+struct PictureRequest {
+    QString name;
+    QSize size;
+    QRectF part;
+};
+
+/// Draws the app's SVG pictures, and keeps the latest for a while.
 class PictureCache {
 public:
     explicit PictureCache(const QDir& folder);
 
-    /// `name` is a path such as "glyphs/home". The picture is centred in `size` and keeps its
-    /// shape. `part`, in the picture's own units, picks what to show of it; by default, all.
     /// A picture that can't be read comes out clear.
     QPixmap pixmap(const QString& name, QSize size, const QRectF& part = {});
+
+    /// Draws those of `requests` that aren't kept yet all at once, side by side, so that a new
+    /// screen waits for its largest picture rather than for each in turn.
+    void prepare(std::span<const PictureRequest> requests);
 
     /// For a large picture drawn elsewhere, such as a whole scene of a lesson: lets go of the least
     /// recently used pictures until it fits in the budget with them.
@@ -24,6 +37,9 @@ public:
     QString fileOf(const QString& name) const { return folder_.filePath(name + ".svg"); }
 
 private:
+    /// Draws and keeps those of `requests` that aren't kept, and gives them by key.
+    QHash<QString, QPixmap> drawMissing(std::span<const PictureRequest> requests);
+
     QDir folder_;
     QCache<QString, QPixmap> cache_;
 };

@@ -1,8 +1,35 @@
 #include "stage/stage.h"
 
+#include "stage/picture.h"
+
 #include <QFontDatabase>
 
 namespace kavanti {
+namespace {
+
+struct Frame {
+    QTransform toWindow;
+    double density;
+    QRectF shown;
+};
+
+/// The pictures in and under `item` that the frame shows and that are yet to be drawn for it.
+/// What is hidden, or wholly clear, is passed over with all inside it, as the window does.
+void gatherWanted(const QGraphicsItem& item, const Frame& frame,
+                  std::vector<PictureRequest>& wanted)
+{
+    if (!item.isVisible() || qFuzzyIsNull(item.effectiveOpacity()))
+        return;
+    if (const auto* picture = dynamic_cast<const Picture*>(&item);
+        picture && picture->sceneBoundingRect().intersects(frame.shown)) {
+        if (auto request = picture->wanted(picture->deviceTransform(frame.toWindow), frame.density))
+            wanted.push_back(std::move(*request));
+    }
+    for (const QGraphicsItem* child : item.childItems())
+        gatherWanted(*child, frame, wanted);
+}
+
+} // namespace
 
 Stage::Stage(const QDir& assets, QSize screen)
     : safeArea_(findCorners(screen)), pictures_(assets.filePath("pictures"))
@@ -33,6 +60,13 @@ void Stage::advanceTo(Millis time)
 {
     while (clock_.runNext(time))
         destroyDiscarded();
+}
+
+void Stage::prepareFrame(const QTransform& toWindow, double density)
+{
+    std::vector<PictureRequest> wanted;
+    gatherWanted(root_, {.toWindow = toWindow, .density = density, .shown = shownArea()}, wanted);
+    pictures_.prepare(wanted);
 }
 
 void Stage::destroyDiscarded()

@@ -33,6 +33,10 @@ public:
     /// Runs all that falls due up to `time`, each as an event of its own.
     void advanceTo(Millis time);
 
+    /// Draws, side by side, the pictures that the next frame through `toWindow` will show and
+    /// that are yet to be drawn at that size.
+    void prepareFrame(const QTransform& toWindow, double density);
+
     void destroyLater(Item& item) { discarded_.emplace_back(&item); }
 
     /// For whoever keeps the clock in step with real time.

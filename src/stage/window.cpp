@@ -61,6 +61,12 @@ void Window::resizeEvent(QResizeEvent* event)
     setTransform(QTransform::fromScale(scale, scale));
 }
 
+void Window::paintEvent(QPaintEvent* event)
+{
+    stage_.prepareFrame(viewportTransform(), viewport()->devicePixelRatioF());
+    QGraphicsView::paintEvent(event);
+}
+
 void Window::point(const QMouseEvent& event)
 {
     Pointer& pointer = stage_.pointer();

@@ -38,6 +38,7 @@ void FrameOfADrag(benchmark::State& state)
     app.wait(std::chrono::seconds(3));
     user.taps({"mnGamA1", "btnNext"});
     app.wait(std::chrono::milliseconds(1200));
+    user.drawFrame();
     const QPointF grip = app.pointOf("tlA");
     timeRounds(
         state, user, 100, [&] { app.press(grip); },
@@ -57,6 +58,8 @@ void FrameOfTheDrawer(benchmark::State& state)
     User user;
     user.taps({"mnGame"});
     user.app().wait(std::chrono::seconds(4));
+    // The menu is on screen before its drawer moves.
+    user.drawFrame();
     // The drawer opens in two seconds, and shuts in three.
     timeRounds(
         state, user, 320, [&] { user.app().tap("btnPull"); },
@@ -80,6 +83,8 @@ void FrameOfADoor(benchmark::State& state)
             user.app().wait(std::chrono::seconds(3));
             user.taps({"mnLesB3", "btnStart"});
             user.app().wait(std::chrono::seconds(3));
+            // The house is on screen before its door is tapped.
+            user.drawFrame();
             user.app().tap("btnDoorHouse");
         },
         [&](int) { user.nextFrame(); });
@@ -92,6 +97,7 @@ void FrameOfARhyme(benchmark::State& state)
 {
     User user;
     user.taps({"mnLesson", "mnLesD1"});
+    user.drawFrame();
     timeRounds(
         state, user, 1000, [&] { user.app().tap("mcRhyme"); }, [&](int) { user.nextFrame(); });
     if (user.app().page() != "rhyme")

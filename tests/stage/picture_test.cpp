@@ -2,6 +2,7 @@
 #include "support/bare_stage.h"
 
 #include <QPainter>
+#include <QSvgRenderer>
 
 namespace kavanti {
 namespace {
@@ -63,6 +64,53 @@ TEST_F(Pictures, AMenuAndTheScreenAfterItStayDrawnUntilALargeSceneNeedsTheRoom)
 
     pictures.makeRoom({5220, 1480});
     EXPECT_NE(pictures.pixmap("backdrops/village", fullHd).cacheKey(), menu);
+}
+
+TEST_F(Pictures, ALargePictureDrawnInBandsIsTheSameAsOneDrawnWhole)
+{
+    const QSize size(1920, 1080);
+    const QImage banded = stage.pictures().pixmap("backdrops/village", size).toImage();
+
+    QImage whole(size, QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    QSvgRenderer svg(stage.pictures().fileOf("backdrops/village"));
+    QRectF target(QPointF(), svg.viewBoxF().size().scaled(size, Qt::KeepAspectRatio));
+    target.moveCenter(QRectF(whole.rect()).center());
+    QPainter painter(&whole);
+    svg.render(&painter, target);
+    painter.end();
+
+    ASSERT_EQ(banded.size(), size);
+    int differing = 0;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb a = banded.pixel(x, y);
+            const QRgb b = whole.pixel(x, y);
+            const int most =
+                std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                          std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            differing += most > 2 ? 1 : 0;
+        }
+    }
+    // The edge of a band may round a thin line's shading a little differently, in a handful of
+    // pixels; a misplaced or missing band would differ in tens of thousands.
+    EXPECT_LT(differing, 100);
+}
+
+TEST_F(Pictures, DrawingAFramesPicturesPushesOutNoneOfThoseAlreadyHeld)
+{
+    PictureCache& pictures = stage.pictures();
+    const QSize fullHd(1920, 1080);
+    const qint64 village = pictures.pixmap("backdrops/village", fullHd).cacheKey();
+    pictures.pixmap("backdrops/riverside", fullHd);
+    pictures.pixmap("backdrops/compound", fullHd);
+
+    // The village, held and least recently used, is in the frame with one that must be drawn.
+    const std::vector<PictureRequest> frame{
+        {.name = "backdrops/village", .size = fullHd, .part = {}},
+        {.name = "backdrops/fields", .size = fullHd, .part = {}}};
+    pictures.prepare(frame);
+    EXPECT_EQ(pictures.pixmap("backdrops/village", fullHd).cacheKey(), village);
 }
 
 } // namespace

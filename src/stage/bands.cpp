@@ -1,0 +1,54 @@
+#include "stage/bands.h"
+
+#include <QPainter>
+#include <QThread>
+#include <QtConcurrentMap>
+
+namespace kavanti {
+namespace {
+
+struct Band {
+    const ImageToPaint* image;
+    int top;
+    int bottom;
+};
+
+void paint(const Band& band)
+{
+    QImage& image = *band.image->image;
+    // The band's rows, in the image's own memory: no two bands share a pixel.
+    const qsizetype stride = image.bytesPerLine();
+    QImage rows(image.bits() + band.top * stride, image.width(), band.bottom - band.top, stride,
+                image.format());
+    rows.fill(Qt::transparent);
+    QPainter painter(&rows);
+    painter.translate(0, -band.top);
+    band.image->paint(painter);
+}
+
+} // namespace
+
+void paintInBands(std::span<const ImageToPaint> images)
+{
+    const int cores = std::max(1, QThread::idealThreadCount());
+    std::vector<Band> bands;
+    for (const ImageToPaint& each : images) {
+        QImage& image = *each.image;
+        if (image.isNull())
+            continue;
+        // Asked for here, on this thread, so that the image owns its memory before any band
+        // writes to it.
+        image.bits();
+        const int height = image.height();
+        const auto count = static_cast<int>(
+            std::clamp<qsizetype>(qsizetype(image.width()) * height / pixelsPerBand, 1, cores));
+        for (int band = 0; band < count; ++band)
+            bands.push_back({&each, height * band / count, height * (band + 1) / count});
+    }
+    if (bands.size() <= 1)
+        std::ranges::for_each(bands, paint);
+    else
+        QtConcurrent::blockingMap(bands, paint);
+}
+
+} // namespace kavanti
