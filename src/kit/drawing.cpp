@@ -89,7 +89,7 @@ void DrawingPart::draw(QPainter& painter)
                 drawing_.render(canvas, id_, boundingRect());
         };
         if (large) {
-            paintInBands(std::array{ImageToPaint{&image, paint}});
+            stage().bands().paint(std::array{ImageToPaint{&image, paint}});
         } else {
             image.fill(Qt::transparent);
             QPainter canvas(&image);

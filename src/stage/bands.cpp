@@ -7,13 +7,19 @@
 namespace kavanti {
 namespace {
 
+/// A few threads do most of the good: more would add to the app's memory for little speed.
+constexpr int mostThreads = 4;
+
+/// Idle threads end soon, and give back what they hold.
+constexpr int idleMs = 2000;
+
 struct Band {
     const ImageToPaint* image;
     int top;
     int bottom;
 };
 
-void paint(const Band& band)
+void paintBand(const Band& band)
 {
     QImage& image = *band.image->image;
     // The band's rows, in the image's own memory: no two bands share a pixel.
@@ -28,9 +34,16 @@ void paint(const Band& band)
 
 } // namespace
 
-void paintInBands(std::span<const ImageToPaint> images)
+BandPainter::BandPainter()
 {
-    const int cores = std::max(1, QThread::idealThreadCount());
+    threads_.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, mostThreads));
+    threads_.setExpiryTimeout(idleMs);
+}
+
+void BandPainter::paint(std::span<const ImageToPaint> images)
+{
+    // The calling thread paints too.
+    const int cores = threads_.maxThreadCount() + 1;
     std::vector<Band> bands;
     for (const ImageToPaint& each : images) {
         QImage& image = *each.image;
@@ -46,9 +59,9 @@ void paintInBands(std::span<const ImageToPaint> images)
             bands.push_back({&each, height * band / count, height * (band + 1) / count});
     }
     if (bands.size() <= 1)
-        std::ranges::for_each(bands, paint);
+        std::ranges::for_each(bands, paintBand);
     else
-        QtConcurrent::blockingMap(bands, paint);
+        QtConcurrent::blockingMap(&threads_, bands, paintBand);
 }
 
 } // namespace kavanti

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QThreadPool>
 #include <functional>
 #include <span>
 
@@ -17,12 +18,20 @@ struct ImageToPaint {
     std::function<void(QPainter&)> paint;
 };
 
-/// Below this an image is painted whole, as a band costs more to hand to a core than it saves.
+/// Below this an image is painted whole, as a band costs more to hand to a thread than it saves.
 constexpr qsizetype pixelsPerBand = 150'000;
 
-/// Clears the images and paints them side by side, each split into bands of rows as its size asks.
-/// Filling the pixels is most of the work, and a band fills only its own, so a large picture takes
-/// little more than a small one on a machine with a few cores.
-void paintInBands(std::span<const ImageToPaint> images);
+/// Paints large images in bands of rows, side by side. Filling the pixels is most of the work, and
+/// a band fills only its own, so a large picture takes little more than a small one.
+class BandPainter {
+public:
+    BandPainter();
+
+    /// Clears the images and paints them, each split into bands as its size asks.
+    void paint(std::span<const ImageToPaint> images);
+
+private:
+    QThreadPool threads_;
+};
 
 } // namespace kavanti

@@ -1,7 +1,5 @@
 #include "stage/picture_cache.h"
 
-#include "stage/bands.h"
-
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -55,7 +53,10 @@ QByteArray contentsOf(const QString& file)
 
 } // namespace
 
-PictureCache::PictureCache(const QDir& folder) : folder_(folder), cache_(budgetInPixels) {}
+PictureCache::PictureCache(const QDir& folder, BandPainter& bands)
+    : folder_(folder), bands_(bands), cache_(budgetInPixels)
+{
+}
 
 QPixmap PictureCache::pixmap(const QString& name, QSize size, const QRectF& part)
 {
@@ -100,7 +101,7 @@ QHash<QString, QPixmap> PictureCache::drawMissing(std::span<const PictureRequest
         images.push_back(
             {&drawing.image, [&drawing](QPainter& painter) { paint(painter, drawing); }});
     }
-    paintInBands(images);
+    bands_.paint(images);
     QHash<QString, QPixmap> drawn;
     for (std::size_t index = 0; index < drawings.size(); ++index) {
         const QPixmap& pixmap = drawn[keys[index]] =

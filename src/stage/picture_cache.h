@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stage/bands.h"
+
 #include <QCache>
 #include <QDir>
 #include <QHash>
@@ -20,7 +22,7 @@ struct PictureRequest {
 /// Draws the app's SVG pictures, and keeps the latest for a while.
 class PictureCache {
 public:
-    explicit PictureCache(const QDir& folder);
+    PictureCache(const QDir& folder, BandPainter& bands);
 
     /// A picture that can't be read comes out clear.
     QPixmap pixmap(const QString& name, QSize size, const QRectF& part = {});
@@ -41,6 +43,7 @@ private:
     QHash<QString, QPixmap> drawMissing(std::span<const PictureRequest> requests);
 
     QDir folder_;
+    BandPainter& bands_;
     QCache<QString, QPixmap> cache_;
 };
 

@@ -32,7 +32,7 @@ void gatherWanted(const QGraphicsItem& item, const Frame& frame,
 } // namespace
 
 Stage::Stage(const QDir& assets, QSize screen)
-    : safeArea_(findCorners(screen)), pictures_(assets.filePath("pictures"))
+    : safeArea_(findCorners(screen)), pictures_(assets.filePath("pictures"), bands_)
 {
     for (const QFileInfo& font : QDir(assets.filePath("fonts")).entryInfoList({"*.ttf"}))
         QFontDatabase::addApplicationFont(font.absoluteFilePath());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stage/bands.h"
 #include "stage/clock.h"
 #include "stage/picture_cache.h"
 #include "stage/pointer.h"
@@ -19,6 +20,7 @@ public:
     Clock& clock() { return clock_; }
     Pointer& pointer() { return pointer_; }
     PictureCache& pictures() { return pictures_; }
+    BandPainter& bands() { return bands_; }
     QGraphicsScene& scene() { return scene_; }
 
     /// Fixed at start; buttons are placed against it.
@@ -48,6 +50,7 @@ private:
 
     SafeArea safeArea_;
     Clock clock_;
+    BandPainter bands_;
     PictureCache pictures_;
     Pointer pointer_{*this};
     std::vector<QPointer<Item>> discarded_;
