@@ -56,29 +56,38 @@ T& Kavan_And::present(Visit& visit, Args&&... args)
     return made;
 }
 
+void Kavan_And::addScreen(const QString& label, Script script)
+{
+    addPage(label, [this, script = std::move(script)](Visit& visit) {
+        // The screen before is destroyed at the end of the present event.
+        visit.after(0ms, [this] { platform_.device.returnFreedMemory(); });
+        script(visit);
+    });
+}
+
 void Kavan_And::addStartScreens()
 {
-    addPage(screen::intro,
-            [this](Visit& visit) { present<Intro>(visit).setObjectName("mcIntro"); });
-    addPage(screen::language, [this](Visit& visit) {
+    addScreen(screen::intro,
+              [this](Visit& visit) { present<Intro>(visit).setObjectName("mcIntro"); });
+    addScreen(screen::language, [this](Visit& visit) {
         if (language_.isStored())
             showScreen(screen::character);
         else
             present<LanguageScreen>(visit, language_);
     });
-    addPage(screen::character, [this](Visit& visit) {
+    addScreen(screen::character, [this](Visit& visit) {
         nuBgSnd_.emplace(mixer_);
         if (registration_.isStored())
             showScreen(screen::rateBox);
         else
             present<CharacterScreen>(visit, registration_);
     });
-    addPage(screen::rateBox, [this](Visit& visit) { present<RateBox>(visit); });
+    addScreen(screen::rateBox, [this](Visit& visit) { present<RateBox>(visit); });
 }
 
 void Kavan_And::addMenus()
 {
-    addPage(screen::menu, [this](Visit& visit) {
+    addScreen(screen::menu, [this](Visit& visit) {
         progress_.loadPoints();
         checkifGamesUnlock(progress_);
         // Stores whatever an earlier flush could not.
@@ -87,19 +96,20 @@ void Kavan_And::addMenus()
         channelMn_ = {};
         present<MainMenu>(visit, platform_, nuBgSnd_.value());
     });
-    addPage(screen::lessonMenu, [this](Visit& visit) { present<LessonMenu>(visit); });
-    addPage(screen::gameMenu, [this](Visit& visit) { present<GameMenu>(visit); });
-    addPage(screen::gallery, [this](Visit& visit) { present<GalleryScreen>(visit); });
+    addScreen(screen::lessonMenu, [this](Visit& visit) { present<LessonMenu>(visit); });
+    addScreen(screen::gameMenu, [this](Visit& visit) { present<GameMenu>(visit); });
+    addScreen(screen::gallery, [this](Visit& visit) { present<GalleryScreen>(visit); });
 }
 
 void Kavan_And::addInfoScreens()
 {
-    addPage(screen::help,
-            [this](Visit& visit) { present<HelpScreen>(visit, language_, nuShare_); });
-    addPage(screen::about, [this](Visit& visit) { present<AboutScreen>(visit, platform_.links); });
-    addPage(screen::credits, [this](Visit& visit) { present<CreditsScreen>(visit); });
-    addPage(screen::moreApps,
-            [this](Visit& visit) { present<MoreAppsScreen>(visit, platform_.links); });
+    addScreen(screen::help,
+              [this](Visit& visit) { present<HelpScreen>(visit, language_, nuShare_); });
+    addScreen(screen::about,
+              [this](Visit& visit) { present<AboutScreen>(visit, platform_.links); });
+    addScreen(screen::credits, [this](Visit& visit) { present<CreditsScreen>(visit); });
+    addScreen(screen::moreApps,
+              [this](Visit& visit) { present<MoreAppsScreen>(visit, platform_.links); });
 }
 
 void Kavan_And::addActivities()
@@ -110,12 +120,12 @@ void Kavan_And::addActivities()
             for (const Offer& offer : row.offers) {
                 const auto found = built.find(offer.screen);
                 if (found == built.end()) {
-                    addPage(offer.screen, [=, this](Visit& visit) {
+                    addScreen(offer.screen, [=, this](Visit& visit) {
                         activity_ = &present<EmptyScreen>(visit, backdrop, home);
                     });
                     continue;
                 }
-                addPage(offer.screen, [this, make = found->second](Visit& visit) {
+                addScreen(offer.screen, [this, make = found->second](Visit& visit) {
                     Screen& made = make(visit, *this);
                     detLang(made, lingo());
                     activity_ = &made;
@@ -125,8 +135,8 @@ void Kavan_And::addActivities()
     };
     addAll(lessonCatalogue(), lessons(), "fields", screen::lessonMenu);
     addAll(gameCatalogue(), games(), "riverside", screen::gameMenu);
-    addPage(screen::finale,
-            [this](Visit& visit) { present<FinalScreen>(visit).setObjectName("mcEndScn"); });
+    addScreen(screen::finale,
+              [this](Visit& visit) { present<FinalScreen>(visit).setObjectName("mcEndScn"); });
 }
 
 void Kavan_And::backgroundBgState()

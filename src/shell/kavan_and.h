@@ -35,6 +35,10 @@ private:
     template <typename T, typename... Args>
     T& present(Visit& visit, Args&&... args);
 
+    /// A page of the app that is a screen of its own: once the screen before it is gone, the
+    /// memory that it held goes back to the system.
+    void addScreen(const QString& label, Script script);
+
     void addStartScreens();
     void addMenus();
     void addInfoScreens();

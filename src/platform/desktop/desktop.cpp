@@ -1,5 +1,7 @@
 #include "platform/desktop/desktop.h"
 
+#include "platform/desktop/memory.h"
+
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLocale>
@@ -40,6 +42,11 @@ QDir DesktopDevice::picturesFolder() const
 void DesktopDevice::quit()
 {
     QCoreApplication::exit();
+}
+
+void DesktopDevice::returnFreedMemory()
+{
+    returnFreeMemoryToTheSystem();
 }
 
 bool DesktopLinks::open(const QUrl& address)

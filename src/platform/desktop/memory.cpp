@@ -10,8 +10,15 @@ void returnLargeBlocksToTheSystem()
 {
 #ifdef __GLIBC__
     // A fixed threshold also stops the library from raising it after each large block it frees.
-    constexpr int largeBlock = 256 * 1024;
+    constexpr int largeBlock = 64 * 1024;
     mallopt(M_MMAP_THRESHOLD, largeBlock);
+#endif
+}
+
+void returnFreeMemoryToTheSystem()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
 #endif
 }
 

@@ -2,9 +2,12 @@
 
 namespace kavanti {
 
-/// Pictures come and go in blocks of megabytes. The C library would otherwise take them from its
-/// heap once a few have been freed, and keep the memory when they are dropped; this makes each
-/// come from the system and go back to it.
+/// Pictures come and go in blocks of tens of kilobytes to megabytes. The C library would otherwise
+/// take them from its heap once a few have been freed, and keep the memory when they are dropped;
+/// this makes each come from the system and go back to it.
 void returnLargeBlocksToTheSystem();
+
+/// Hands the free memory that the C library holds back to the system.
+void returnFreeMemoryToTheSystem();
 
 } // namespace kavanti
