@@ -12,10 +12,11 @@ namespace {
 
 constexpr double dimmed = 0.5;
 
-/// Between the row and the right edge of the safe area, as between the row and the figure.
+/// Between the row and the right edge of the safe area.
 constexpr double edgeMargin = 60;
 
-/// Wide enough for the longest meaning on one line, in a tile that still looks like a tile.
+/// Where there is room: the longest single word of any meaning at full size, in a tile that
+/// still looks like a tile. A phrase may take two lines.
 constexpr double widestTile = 340;
 constexpr double textTileHeight = 230;
 constexpr double pictureSide = 300;
