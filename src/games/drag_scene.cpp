@@ -1,8 +1,8 @@
 #include "games/drag_scene.h"
 
+#include "games/drop_parts.h"
 #include "games/game_definition.h"
 #include "games/tile_face.h"
-#include "kit/button.h"
 #include "stage/label.h"
 #include "stage/stage.h"
 #include "stage/visit.h"
@@ -58,15 +58,9 @@ Scene& Drag::makeScene(Visit& visit, SceneHost& host, const SceneSetup& setup) c
 DragScene::DragScene(Item& parent, SceneHost& host, const SceneSetup& setup, const Drag& drag)
     : Scene(parent), host_(host),
       target_(addNamed<DropTarget>("tar", targetBox, host.course().text("game.target"))),
-      repeat_(addNamed<Button>("btnRepeat",
-                               QRectF(targetBox.right() + 60, targetBox.top() + 80,
-                                      RoundButton::diameter, RoundButton::diameter),
-                               CardStyle{.face = palette::laterite,
-                                         .lip = palette::laterite.darker(150),
-                                         .radius = (RoundButton::diameter - Card::lipHeight) / 2}))
+      repeat_(addNamed<RepeatButton>("btnRepeat",
+                                     QPointF(targetBox.right() + 60, targetBox.top() + 80), host))
 {
-    repeat_.face().add<Picture>(repeat_.face().boundingRect().adjusted(30, 26, -30, -34),
-                                "games/listen");
     host_.playQuestion();
 
     std::vector<Sound> words{setup.scene.question};
@@ -96,7 +90,6 @@ DragScene::DragScene(Item& parent, SceneHost& host, const SceneSetup& setup, con
         tiles_.push_back(&tile);
         homes_.push_back(tile.pos());
     }
-    repeat_.onTap([this] { host_.repeatQuestion(); });
 }
 
 void DragScene::release()
@@ -105,22 +98,20 @@ void DragScene::release()
         return;
     // In the order a, b, c; with one tile held at a time and none near the box at rest, only the
     // tile just let go can be on it.
-    const QRectF target = target_.stageBox();
-    for (std::size_t i = 0; i < tiles_.size(); ++i) {
-        Card& tile = *tiles_[i];
-        if (!tile.stageBox().intersects(target))
-            continue;
-        tile.centreOn(target_.centre());
-        target_.setOpacity(0);
-        for (Card* other : tiles_) {
-            if (other != &tile)
-                other->hide();
-        }
-        host_.decide(i == 0 ? Answer::Right : Answer::Wrong);
+    const std::optional<std::size_t> touched = firstTouched(tiles_, target_.stageBox());
+    if (!touched) {
+        for (std::size_t i = 0; i < tiles_.size(); ++i)
+            tiles_[i]->setPos(homes_[i]);
         return;
     }
-    for (std::size_t i = 0; i < tiles_.size(); ++i)
-        tiles_[i]->setPos(homes_[i]);
+    Card& tile = *tiles_[*touched];
+    tile.centreOn(target_.centre());
+    target_.setOpacity(0);
+    for (Card* other : tiles_) {
+        if (other != &tile)
+            other->hide();
+    }
+    host_.decide(*touched == 0 ? Answer::Right : Answer::Wrong);
 }
 
 void DragScene::timeUp()
@@ -141,7 +132,7 @@ void DragScene::close()
         tile->onPress({});
         tile->onRelease({});
     }
-    repeat_.onTap([] {});
+    repeat_.close();
 }
 
 } // namespace kavanti

@@ -5,7 +5,7 @@
 namespace kavanti {
 
 class Card;
-class Button;
+class RepeatButton;
 
 /// Scenes in which the question is heard and the child drags the tile that answers it into the box.
 struct Drag {
@@ -32,7 +32,7 @@ private:
 
     SceneHost& host_;
     Item& target_;
-    Button& repeat_;
+    RepeatButton& repeat_;
     std::vector<Card*> tiles_;
     std::vector<QPointF> homes_;
     bool held_ = false;

@@ -9,7 +9,11 @@
 namespace kavanti {
 namespace {
 
-constexpr QRectF gradeBox{380, 100, 760, 420};
+/// From the top down: the stars and the grade, the award, the gift of a perfect run, and the row
+/// of ways on. The award keeps clear of the gift, which is a button of its own.
+constexpr QRectF gradeBox{380, 60, 760, 400};
+constexpr double awardHeight = 130;
+constexpr double giftTop = 630;
 constexpr double resultsLeft = 1250;
 constexpr double resultsWidth = 640;
 constexpr double buttonWidth = 360;
@@ -26,7 +30,7 @@ EndPage::EndPage(Item& parent, Shell& shell, const GameDefinition& game, Grade g
 
     const QString award = course.text("game.award").in(Language::English);
     addNamed<Label>("txtAward",
-                    QRectF(gradeBox.left(), gradeBox.bottom() + 10, gradeBox.width(), 120),
+                    QRectF(gradeBox.left(), gradeBox.bottom(), gradeBox.width(), awardHeight),
                     TextStyle{.size = 96, .colour = palette::laterite}, award.arg(awardOf(grade)));
 
     const double row = 890;
@@ -48,7 +52,7 @@ EndPage::EndPage(Item& parent, Shell& shell, const GameDefinition& game, Grade g
     addNamed<LegendReveal>("mcPerfExc", shell, revealAt).reveal(game.legend);
     const TileButton::Look look{"noto/wrapped-gift", course.text("game.gift"), palette::gold};
     auto& gift = addNamed<TileButton>("mcGift" + QString::number(game.legend),
-                                      QRectF(gradeBox.center().x() - 150, 660, 300, 210), look);
+                                      QRectF(gradeBox.center().x() - 150, giftTop, 300, 210), look);
     gift.onTap(exits.gift);
 }
 

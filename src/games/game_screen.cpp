@@ -17,6 +17,11 @@ constexpr int warningAt = 7;
 constexpr int alarmAt = 3;
 const Sound alarm = "alarm.mp3";
 
+/// Centred across the stage's top, where the backdrops leave open sky. It stays there on a
+/// taller screen too: the sky above the stage is where the backdrops draw their clouds, and a
+/// white bar on a cloud doesn't read.
+constexpr QPointF progressAt{603, 50};
+
 QString keyOf(int legend)
 {
     for (const Legend& known : gameLegends()) {
@@ -31,9 +36,9 @@ QString keyOf(int legend)
 GameScreen::GameScreen(Item& parent, Shell& shell, GameDefinition game)
     : Screen(parent, shell, game.backdrop), game_(std::move(game)),
       completionKey_(keyOf(game_.legend)),
-      figure_(add<Figure>(shell.progress().character(), QPointF(safeArea().left + 190, 1000), 520)),
-      progressBar_(
-          addNamed<ProgressBar>("mcProgBar", QPointF(603, topRow() + 45), game_.perfect())),
+      figure_(add<Figure>(shell.progress().character(),
+                          QPointF(safeArea().left + FigurePlace::feet, 1000), 520)),
+      progressBar_(addNamed<ProgressBar>("mcProgBar", progressAt, game_.perfect())),
       timerBar_(addNamed<TimerBar>("timerBar", QPointF(safeArea().left + 30, topRow()), seconds)),
       right_(addNamed<Mark>("mcRight", MarkKind::Right, QPointF(660, 320))),
       wrong_(addNamed<Mark>("mcWrong", MarkKind::Wrong, QPointF(660, 320))),

@@ -39,7 +39,6 @@ Instructions::Instructions(Item& parent, const Course& course, const GameDefinit
     addNamed<Multilingual>("mcInstructionTxt", QRectF(360, 150, 1200, 120),
                            TextStyle{.size = 80, .colour = palette::indigo},
                            course.text(game.title));
-    add<Card>(demoBox, CardStyle{.face = palette::cream, .radius = 44});
     if (const Answering::Demo& demo = game.answering.demo())
         demo(*this, course, game);
     else
@@ -56,6 +55,7 @@ DragDemo::DragDemo(Item& parent, const Course& course, const GameDefinition& gam
       hand_(add<Picture>(QRectF(0, 0, 130, 130), "games/hand"))
 {
     const QRectF box = Instructions::demoBox;
+    add<Card>(box, Instructions::demoCard).stackBefore(&tile_);
     const QRectF target(box.right() - 90 - 230, box.top() + 50, 230, 230);
     add<DemoTarget>(target).stackBefore(&tile_);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/game_definition.h"
+#include "kit/card.h"
 #include "stage/item.h"
 
 namespace kavanti {
@@ -8,8 +9,10 @@ namespace kavanti {
 /// The start page: the game's name, a demonstration of what to do, and the same told in words.
 class Instructions : public Item {
 public:
-    /// Where a kind's own demonstration goes.
+    /// Where a kind's own demonstration goes. It stands on a card of `demoCard`'s look, as large
+    /// as what it shows needs, and no larger.
     static constexpr QRectF demoBox{560, 290, 800, 410};
+    static constexpr CardStyle demoCard{.face = palette::cream, .radius = 44};
 
     Instructions(Item& parent, const Course& course, const GameDefinition& game);
 };

@@ -11,9 +11,11 @@ namespace kavanti {
 namespace {
 
 constexpr double gap = 50;
-constexpr double markerSide = 100;
-constexpr double handSide = 110;
-constexpr double margin = 20;
+constexpr double markerSide = 110;
+constexpr double handSide = 120;
+constexpr double margin = 24;
+/// Between the star at rest and the tiles: enough to see it travel, and no empty band.
+constexpr double drop = 36;
 
 /// The right tile stands at the far end of the row, so that the star is seen to travel to it, and
 /// the demo doesn't teach "always the first".
@@ -22,6 +24,7 @@ constexpr std::size_t rightPlace = 2;
 constexpr Millis rest = 900ms;
 constexpr Millis carry = 1300ms;
 constexpr Millis fade = 500ms;
+constexpr Millis shown = 500ms;
 constexpr Millis round = 4200ms;
 
 QSizeF tileSizeFor(TileFace face)
@@ -29,13 +32,23 @@ QSizeF tileSizeFor(TileFace face)
     return face == TileFace::Picture ? QSizeF(190, 190) : QSizeF(220, 175);
 }
 
+/// The star above a row of tiles, and a margin around them, in the middle of the demonstration's
+/// place.
+QRectF boxFor(TileFace face)
+{
+    const QRectF place = Instructions::demoBox;
+    const double height = margin + markerSide + drop + tileSizeFor(face).height() + margin;
+    return {place.left(), place.center().y() - height / 2, place.width(), height};
+}
+
 } // namespace
 
 MarkerDemo::MarkerDemo(Item& parent, const Course& course, const GameScene& example, TileFace face)
-    : Item(parent, Instructions::demoBox),
+    : Item(parent, boxFor(face)),
       marker_(add<Picture>(QRectF(0, 0, markerSide, markerSide), "games-d/marker")),
       hand_(add<Picture>(QRectF(0, 0, handSide, handSide), "games/hand"))
 {
+    add<Card>(boundingRect(), Instructions::demoCard).stackBefore(&marker_);
     std::vector<Sound> words{example.question};
     const auto shownWrong = std::min<std::ptrdiff_t>(2, std::ssize(example.wrong));
     words.insert(words.end(), example.wrong.begin(), example.wrong.begin() + shownWrong);
@@ -48,7 +61,7 @@ MarkerDemo::MarkerDemo(Item& parent, const Course& course, const GameScene& exam
     const QSizeF tile = tileSizeFor(face);
     const auto count = static_cast<double>(words.size());
     const double row = count * tile.width() + (count - 1) * gap;
-    QRectF slot(QPointF((width() - row) / 2, height() - tile.height() - margin), tile);
+    QRectF slot(QPointF((width() - row) / 2, margin + markerSide + drop), tile);
     tiles_.resize(words.size());
     for (const std::size_t index : order) {
         auto& card = add<Card>(slot, CardStyle{.radius = 30});
@@ -95,6 +108,13 @@ void MarkerDemo::play()
                                   marker_.setOpacity(2 * value - 1);
                                   hand_.setOpacity(2 * value - 1);
                               }));
+    // The star comes back to its place while the answer still shows, so that the card never
+    // stands empty above the tiles.
+    back_ = clock.after(rest + carry + fade + shown, [this, &clock] {
+        marker_.setPos(home_);
+        back_ = animate(clock, {.from = 0, .to = 1, .duration = fade},
+                        [this](double value) { marker_.setOpacity(value); });
+    });
     again_ = clock.after(round, [this] { play(); });
 }
 

@@ -10,10 +10,11 @@ class Picture;
 struct GameScene;
 
 /// Shows a child who can't read what a marker game asks: a hand picks up the star, carries it onto
-/// the right tile, and the other tiles fade; then all of it again, for as long as it is shown.
+/// the right tile, and the other tiles fade; the star comes back, and all of it again, for as long
+/// as it is shown.
 class MarkerDemo : public Item {
 public:
-    /// Shows three tiles of `example` at most, the right one among them.
+    /// Shows three tiles of `example` at most, the right one among them, on a card of their own.
     MarkerDemo(Item& parent, const Course& course, const GameScene& example, TileFace face);
 
 private:
@@ -24,6 +25,7 @@ private:
     Picture& hand_;
     QPointF home_;
     std::vector<Subscription> motion_;
+    Subscription back_;
     Subscription again_;
 };
 

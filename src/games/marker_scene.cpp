@@ -1,9 +1,9 @@
 #include "games/marker_scene.h"
 
+#include "games/drop_parts.h"
 #include "games/game_definition.h"
 #include "games/marker_demo.h"
 #include "games/tile_face.h"
-#include "kit/button.h"
 #include "stage/stage.h"
 #include "stage/visit.h"
 
@@ -12,27 +12,39 @@ namespace {
 
 constexpr double dimmed = 0.5;
 
-/// Clear of the player figure on the left and wide enough for "segunda-feira".
-constexpr double rowMiddle = 1130;
+/// Between the row and the right edge of the safe area.
+constexpr double edgeMargin = 60;
 
-/// Four meanings as long as "segunda-feira" still fit in a row; three may take more room.
-QSizeF tileSizeFor(TileFace face, std::size_t count)
-{
-    if (face == TileFace::Picture)
-        return {300, 300};
-    return {count > 3 ? 260.0 : 320.0, 230};
-}
+/// Where there is room: the longest single word of any meaning at full size, in a tile that
+/// still looks like a tile. A phrase may take two lines.
+constexpr double widestTile = 340;
+constexpr double textTileHeight = 230;
+constexpr double pictureSide = 300;
 
-/// The tiles' boxes from left to right.
-std::vector<QRectF> placesFor(std::size_t count, QSizeF tile)
+/// Text nearly reaches the sides, where a long word needs the room, and keeps clear of the
+/// rounded corners above and below.
+constexpr QPointF textInset{10, 18};
+constexpr double pictureInset = 18;
+
+/// The tiles' boxes from left to right: as wide as the room between the figure and the right
+/// edge allows, up to the widest, and centred in that room. On a wider screen the room grows,
+/// and so do tiles of text.
+std::vector<QRectF> placesFor(std::size_t count, TileFace face, const SafeArea& safe)
 {
+    const double left = safe.left + FigurePlace::reach;
+    const double right = safe.right - edgeMargin;
     const auto tiles = static_cast<double>(count);
-    const double row = tiles * tile.width() + (tiles - 1) * MarkerScene::gap;
+    const double gaps = (tiles - 1) * MarkerScene::gap;
+    const QSizeF tile =
+        face == TileFace::Picture
+            ? QSizeF(pictureSide, pictureSide)
+            : QSizeF(std::min(widestTile, (right - left - gaps) / tiles), textTileHeight);
+    const double row = tiles * tile.width() + gaps;
     std::vector<QRectF> places;
     for (std::size_t i = 0; i < count; ++i) {
-        const double left =
-            rowMiddle - row / 2 + static_cast<double>(i) * (tile.width() + MarkerScene::gap);
-        places.emplace_back(QPointF(left, MarkerScene::rowTop), tile);
+        const double at =
+            (left + right - row) / 2 + static_cast<double>(i) * (tile.width() + MarkerScene::gap);
+        places.emplace_back(QPointF(at, MarkerScene::rowTop), tile);
     }
     return places;
 }
@@ -54,29 +66,24 @@ MarkerScene::MarkerScene(Item& parent, SceneHost& host, const SceneSetup& setup,
     : Scene(parent), host_(host),
       marker_(addNamed<Picture>("tar", QRectF(QPointF(), QSizeF(markerSide, markerSide)),
                                 "games-d/marker")),
-      repeat_(addNamed<Button>("btnRepeat",
-                               QRectF(home.x() + markerSide, home.y() - RoundButton::diameter / 2,
-                                      RoundButton::diameter, RoundButton::diameter),
-                               CardStyle{.face = palette::laterite,
-                                         .lip = palette::laterite.darker(150),
-                                         .radius = (RoundButton::diameter - Card::lipHeight) / 2}))
+      repeat_(addNamed<RepeatButton>(
+          "btnRepeat", QPointF(home.x() + markerSide, home.y() - RoundButton::diameter / 2), host))
 {
-    repeat_.face().add<Picture>(repeat_.face().boundingRect().adjusted(30, 26, -30, -34),
-                                "games/listen");
     host_.playQuestion();
 
     std::vector<Sound> words{setup.scene.question};
     words.insert(words.end(), setup.scene.wrong.begin(), setup.scene.wrong.end());
     words.resize(static_cast<std::size_t>(std::max(marker.tiles, 2)), setup.scene.question);
 
-    std::vector<QRectF> places =
-        placesFor(words.size(), tileSizeFor(setup.game.face, words.size()));
+    std::vector<QRectF> places = placesFor(words.size(), setup.game.face, stage().safeArea());
     std::ranges::shuffle(places, host_.random());
     for (std::size_t i = 0; i < words.size(); ++i) {
         const QString name = QStringLiteral("tl") + QChar(u'A' + static_cast<int>(i));
         auto& tile = addNamed<Card>(name, places[i], CardStyle{.radius = 36});
-        constexpr double inset = 18;
-        addFace(tile.face(), tile.face().boundingRect().adjusted(inset, inset, -inset, -inset),
+        const QPointF inset =
+            setup.game.face == TileFace::Picture ? QPointF(pictureInset, pictureInset) : textInset;
+        addFace(tile.face(),
+                tile.face().boundingRect().adjusted(inset.x(), inset.y(), -inset.x(), -inset.y()),
                 host_.course(), words[i], setup.game.face, 46);
         tiles_.push_back(&tile);
     }
@@ -91,28 +98,25 @@ MarkerScene::MarkerScene(Item& parent, SceneHost& host, const SceneSetup& setup,
         held_ = false;
         drop();
     });
-    repeat_.onTap([this] { host_.repeatQuestion(); });
 }
 
 void MarkerScene::drop()
 {
     if (closed_)
         return;
-    const QRectF markerBox = marker_.stageBox();
-    for (std::size_t i = 0; i < tiles_.size(); ++i) {
-        Card& hit = *tiles_[i];
-        if (!hit.stageBox().intersects(markerBox))
-            continue;
-        const Answer answer = i == 0 ? Answer::Right : Answer::Wrong;
-        marker_.centreOn(hit.centre());
-        marker_.setOpacity(0);
-        // After a miss every tile dims alike, so the right one is not shown.
-        for (Card* tile : tiles_)
-            tile->setOpacity(answer == Answer::Right && tile == &hit ? 1 : dimmed);
-        host_.decide(answer);
+    const std::optional<std::size_t> touched = firstTouched(tiles_, marker_.stageBox());
+    if (!touched) {
+        marker_.setPos(homePosition_);
         return;
     }
-    marker_.setPos(homePosition_);
+    Card& hit = *tiles_[*touched];
+    const Answer answer = *touched == 0 ? Answer::Right : Answer::Wrong;
+    marker_.centreOn(hit.centre());
+    marker_.setOpacity(0);
+    // After a miss every tile dims alike, so the right one is not shown.
+    for (Card* tile : tiles_)
+        tile->setOpacity(answer == Answer::Right && tile == &hit ? 1 : dimmed);
+    host_.decide(answer);
 }
 
 void MarkerScene::timeUp()
@@ -132,7 +136,7 @@ void MarkerScene::close()
     marker_.setDraggable(false);
     marker_.onPress({});
     marker_.onRelease({});
-    repeat_.onTap([] {});
+    repeat_.close();
 }
 
 } // namespace kavanti

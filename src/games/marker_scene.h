@@ -6,7 +6,7 @@ namespace kavanti {
 
 class Card;
 class Picture;
-class Button;
+class RepeatButton;
 
 /// Scenes in which the question is heard and the child drags the one marker, a gold star, onto
 /// the tile that answers it.
@@ -28,6 +28,7 @@ class MarkerScene : public Scene {
 public:
     static constexpr double markerSide = 140;
     static constexpr double gap = markerSide + 20;
+    /// The marker's middle at rest, above the tiles.
     static constexpr QPointF home{960, 330};
     static constexpr double rowTop = 590;
 
@@ -41,7 +42,7 @@ private:
 
     SceneHost& host_;
     Picture& marker_;
-    Button& repeat_;
+    RepeatButton& repeat_;
     std::vector<Card*> tiles_;
     QPointF homePosition_;
     bool held_ = false;

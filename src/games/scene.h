@@ -12,6 +12,13 @@ struct GameDefinition;
 struct GameScene;
 class Visit;
 
+/// Where the run stands the player figure, in from the left edge of the safe area: its feet, and
+/// the furthest that its widest pose, an arm waved, reaches. A scene keeps clear of the figure.
+struct FigurePlace {
+    static constexpr double feet = 190;
+    static constexpr double reach = 360;
+};
+
 /// How a scene was answered. A time-out is the run's to decide, not the scene's.
 enum class Answer { Right, Wrong };
 

@@ -1,6 +1,7 @@
 #include "games/game_definition.h"
 #include "games/marker_scene.h"
 #include "games/set_d_games/set_d_games.h"
+#include "kit/button.h"
 #include "kit/card.h"
 #include "kit/multilingual.h"
 #include "stage/label.h"
@@ -178,6 +179,37 @@ TEST_F(MarkerScenes, EveryTileShowsAllOfItsMeaningInEachLanguage)
                     }
                 }
             }
+        }
+    }
+}
+
+TEST(MarkerRows, StandInsideEveryShapeOfScreenClearOfTheFigure)
+{
+    // Between the row and the right edge: more than a hairline, as much as the row is from the
+    // figure.
+    constexpr double margin = 60;
+    for (const QSize screen : {QSize(1920, 1080), QSize(1440, 1080), QSize(2520, 1080)}) {
+        Stage stage{findAssets(), screen};
+        Host run;
+        Item& page = stage.root().add<Item>();
+        Visit visit{page};
+        const SafeArea& safe = stage.safeArea();
+        for (const GameDefinition& game : {daysGame(), greetingsGame(), periodsGame()}) {
+            SCOPED_TRACE(game.screen.toStdString() + " at " + std::to_string(screen.width()));
+            visit.end();
+            game.answering.makeScene(visit, run, SceneSetup{game, game.scenes.front(), 1});
+            std::vector<QRectF> row;
+            for (Item* item : page.tree()) {
+                if (item->isVisible() && item->objectName().startsWith("tl"))
+                    row.push_back(item->stageBox());
+            }
+            ASSERT_GE(row.size(), 2);
+            std::ranges::sort(row, {}, &QRectF::left);
+            EXPECT_GE(row.front().left(), safe.left + FigurePlace::reach);
+            EXPECT_LE(row.back().right(), safe.right - margin);
+            for (std::size_t i = 1; i < row.size(); ++i)
+                EXPECT_GT(row[i].left() - row[i - 1].right(), MarkerScene::markerSide);
+            EXPECT_GE(row.front().width(), Button::smallest);
         }
     }
 }
