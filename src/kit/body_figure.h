@@ -46,7 +46,9 @@ private:
 /// that stands on him (places to tap, hint markers, pointer arrows, close-ups) is an element of
 /// the drawing "body/child", placed by its id, and moves with him:
 /// - tap areas `btnHair`, `btnEyeL`, `btnEyeR`, … `btnLegR2`, one or more per part;
-/// - hint markers `hintHair`, `hintEye1`, `hintEye2`, … `hintLeg2`;
+/// - hint markers `hintHair`, `hintEye1`, `hintEye2`, … `hintLeg2`, each over its part;
+/// - the same markers of the head set out beside the face, each with a line that leads to its
+///   part: `leadHair`, `leadEye1`, … `leadNeck`;
 /// - pointer arrows `arrHair`, `arrBrowL`, … `arrShin`;
 /// - close-ups of the small parts, round and big enough to tap: `btnAdam`, `btnTeeth`, `btnTongue`,
 ///   `btnLip`, `btnNavel`, `btnWaist`, `btnWrist`, `btnNails`, `btnFinger`, `btnAnkle`, `btnToes`,
@@ -60,6 +62,8 @@ public:
 
     /// Glides to `view` over `time`, or jumps there at once.
     void showView(BodyView view, Millis time = {});
+
+    bool has(const QString& place) const { return drawing_.has(place); }
 
     /// The element `place` of the drawing, shown on the child under `name`.
     Item& addPart(const QString& place, const QString& name);

@@ -1,15 +1,11 @@
-#include "lessons/lesson_play.h"
-#include "support/looks.h"
+#include "lessons/looks_play.h"
 
 namespace kavanti {
 namespace {
 
 /// Every page of the set's lessons, in each language and on another shape of screen.
-class LessonLooks : public LessonPlay,
-                    public testing::WithParamInterface<std::pair<const char*, QSize>> {
+class LessonLooks : public LooksPlay {
 protected:
-    void inspect(bool buttons = true) { expectLooksRight(*app, {.buttons = buttons}); }
-
     /// From the lesson menu through each section to its gift page and back, looking at every page
     /// once its recordings have ended.
     void walk(const QString& tile, int sections)
@@ -24,7 +20,7 @@ protected:
                 app->tap("btnStart");
             // The first page's hint markers stand over what they point at.
             app->wait(5s);
-            inspect(false);
+            inspect({.covers = Covers::HintMarkers});
             while (app->shows("btnForward")) {
                 app->tap("btnForward");
                 app->wait(5s);
@@ -38,8 +34,7 @@ protected:
 
 TEST_P(LessonLooks, NothingIsClippedMissingOrOutOfReach)
 {
-    const auto [language, size] = GetParam();
-    startAtMenu(language, size);
+    startLooking();
     app->tap("mnLesson");
     walk("mnLesA1", 3);
     walk("mnLesA2", 3);
@@ -50,11 +45,7 @@ TEST_P(LessonLooks, NothingIsClippedMissingOrOutOfReach)
         walk(tile, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(, LessonLooks,
-                         testing::Values(std::pair{"en", QSize(1280, 720)},
-                                         std::pair{"po", QSize(1024, 768)},
-                                         std::pair{"sp", QSize(1680, 720)}),
-                         [](const auto& test) { return std::string(test.param.first); });
+INSTANTIATE_TEST_SUITE_P(, LessonLooks, testing::ValuesIn(looksCases), nameOfCase);
 
 } // namespace
 } // namespace kavanti

@@ -32,7 +32,7 @@ bool isInside(const Item& item, const QStringList& places)
     return false;
 }
 
-void expectWithinReach(Stage& stage, Item& button)
+void expectWithinReach(Stage& stage, Item& button, Covers covers)
 {
     SCOPED_TRACE(button.objectName().toStdString());
     const QRectF box = button.stageBox();
@@ -42,7 +42,10 @@ void expectWithinReach(Stage& stage, Item& button)
     for (const QPointF corner :
          {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()}) {
         const Item* target = stage.pointer().targetAt(corner);
-        EXPECT_EQ(target, &button) << "under " << (target ? target->objectName() : "nothing");
+        const bool covered =
+            covers == Covers::HintMarkers && target && target->objectName().startsWith("hint");
+        EXPECT_TRUE(target == &button || covered)
+            << "under " << (target ? target->objectName() : "nothing");
     }
 }
 
@@ -59,14 +62,16 @@ void expectLooksRight(Driver& app, const LooksExempt& exempt)
             EXPECT_TRUE(label->fits()) << label->text();
             EXPECT_EQ(lettersMissing(*label), "") << label->text();
         }
-        if (const auto* picture = dynamic_cast<Picture*>(item)) {
+        // A picture with no name yet is a place kept for one, and draws nothing.
+        if (const auto* picture = dynamic_cast<Picture*>(item);
+            picture && !picture->name().isEmpty()) {
             EXPECT_TRUE(findAssets().exists("pictures/" + picture->name() + ".svg"))
                 << "picture \"" << picture->name() << "\"";
         }
         // A button only shown, as in a game's demonstration, is not one to reach.
         if (exempt.buttons && dynamic_cast<Button*>(item) && item->takesPointer() &&
             !isInside(*item, exempt.places))
-            expectWithinReach(stage, *item);
+            expectWithinReach(stage, *item, exempt.covers);
     }
 }
 

@@ -4,6 +4,12 @@
 
 namespace kavanti {
 
+/// What may lie over a button without hiding it.
+enum class Covers {
+    Nothing,
+    HintMarkers, ///< a hint marker ("hint…"), which does what the button under it does
+};
+
 /// What the inspection leaves to other tests.
 struct LooksExempt {
     /// Buttons in these (by name) may stand off the visible area or under something else: a strip
@@ -11,6 +17,7 @@ struct LooksExempt {
     QStringList places = {};
     /// Whether buttons are checked at all, for a moment when a hint stands over them.
     bool buttons = true;
+    Covers covers = Covers::Nothing;
 };
 
 /// Fails the test for whatever on the screen now shown a child would see as broken: a text cut

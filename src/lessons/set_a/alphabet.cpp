@@ -1,6 +1,7 @@
 #include "kit/caption.h"
 #include "lessons/picture_card.h"
 #include "lessons/set_a/letter_card.h"
+#include "lessons/set_a/numbered_pages.h"
 #include "lessons/set_a/set_a_lessons.h"
 
 namespace kavanti {
@@ -66,14 +67,11 @@ PageKind letterAndObject(const Letter& letter, const QString& hints, Hints tappi
 std::vector<LessonPage> pages(const std::vector<Letter>& letters, const QString& hints,
                               Hints tapping)
 {
-    std::vector<LessonPage> all;
-    all.reserve(letters.size());
-    for (const Letter& letter : letters) {
-        all.push_back(
-            {.chain = {"letter/" + letter.name + ".mp3", "objects/" + letter.object + ".mp3"},
-             .kind = letterAndObject(letter, all.empty() ? hints : QString(), tapping)});
-    }
-    return all;
+    return numberedPages(letters, [&hints, tapping](const Letter& letter, int n) {
+        return LessonPage{
+            .chain = {"letter/" + letter.name + ".mp3", "objects/" + letter.object + ".mp3"},
+            .kind = letterAndObject(letter, n == 1 ? hints : QString(), tapping)};
+    });
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "kit/caption.h"
 #include "lessons/picture_card.h"
+#include "lessons/set_a/numbered_pages.h"
 #include "lessons/set_a/set_a_lessons.h"
 #include "lessons/set_a/tone_word.h"
 
@@ -46,10 +47,9 @@ LessonPage page(const QString& object, const QString& section, int n, const QStr
 std::vector<LessonPage> pages(const QString& section, const QStringList& objects,
                               const QString& hint)
 {
-    std::vector<LessonPage> all;
-    for (int n = 1; const QString& object : objects)
-        all.push_back(page(object, section, n++, hint));
-    return all;
+    return numberedPages(objects, [&section, &hint](const QString& object, int n) {
+        return page(object, section, n, hint);
+    });
 }
 
 } // namespace

@@ -1,55 +1,39 @@
 #include "kit/button.h"
-#include "platform/desktop/desktop.h"
-#include "support/play.h"
+#include "lessons/looks_play.h"
 
 namespace kavanti {
 namespace {
 
 /// Every view of the three picture lessons, in each language and on another shape of screen.
-class PictureLooks : public Play,
-                     public testing::WithParamInterface<std::pair<const char*, QSize>> {
+class PictureLooks : public LooksPlay {
 protected:
     void inspect()
     {
+        LooksPlay::inspect();
         SCOPED_TRACE((app->screen() + " " + app->page()).toStdString());
         Stage& stage = app->app().stage;
         for (Item* item : stage.root().tree()) {
-            if (!item->isVisible())
-                continue;
             const QString name = item->objectName();
-            if (const auto* label = dynamic_cast<Label*>(item)) {
-                EXPECT_TRUE(label->fits()) << label->text();
-            }
-            if (const auto* picture = dynamic_cast<Picture*>(item)) {
-                EXPECT_TRUE(findAssets().exists("pictures/" + picture->name() + ".svg"))
-                    << picture->name();
-            }
             const QRectF box = item->stageBox();
-            if (dynamic_cast<Button*>(item)) {
-                EXPECT_GE(std::min(box.width(), box.height()), Button::smallest) << name;
-                EXPECT_TRUE(stage.shownArea().contains(box)) << name;
-                const QRectF inner = box.adjusted(1, 1, -1, -1);
-                for (const QPointF corner :
-                     {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()})
-                    EXPECT_EQ(stage.pointer().targetAt(corner), item) << name;
-            } else if (name.startsWith("btn") && stage.shownArea().contains(box)) {
-                // A place to tap in a drawing takes the tap itself nearly everywhere.
-                int reached = 0;
-                constexpr int grid = 6;
-                for (int row = 0; row < grid; ++row) {
-                    for (int column = 0; column < grid; ++column) {
-                        const QPointF point(box.left() + box.width() * (column + 0.5) / grid,
-                                            box.top() + box.height() * (row + 0.5) / grid);
-                        reached += stage.pointer().targetAt(point) == item ? 1 : 0;
-                    }
+            if (!item->isVisible() || dynamic_cast<Button*>(item) || !name.startsWith("btn") ||
+                !stage.shownArea().contains(box))
+                continue;
+            // A place to tap in a drawing takes the tap itself nearly everywhere.
+            int reached = 0;
+            constexpr int grid = 6;
+            for (int row = 0; row < grid; ++row) {
+                for (int column = 0; column < grid; ++column) {
+                    const QPointF point(box.left() + box.width() * (column + 0.5) / grid,
+                                        box.top() + box.height() * (row + 0.5) / grid);
+                    reached += stage.pointer().targetAt(point) == item ? 1 : 0;
                 }
-                EXPECT_GE(reached, grid * grid * 9 / 10) << name << " is hidden by something else";
-                // The caption lets taps through, but it would hide what lay under it.
-                if (app->shows("mcCaption")) {
-                    const QRectF under = box & Play::box("mcCaption");
-                    EXPECT_LT(under.width() * under.height(), box.width() * box.height() / 10)
-                        << name << " lies under the caption";
-                }
+            }
+            EXPECT_GE(reached, grid * grid * 9 / 10) << name << " is hidden by something else";
+            // The caption lets taps through, but it would hide what lay under it.
+            if (app->shows("mcCaption")) {
+                const QRectF under = box & Play::box("mcCaption");
+                EXPECT_LT(under.width() * under.height(), box.width() * box.height() / 10)
+                    << name << " lies under the caption";
             }
         }
     }
@@ -64,8 +48,7 @@ protected:
 
 TEST_P(PictureLooks, NothingIsClippedHiddenOrOutOfReach)
 {
-    const auto [language, size] = GetParam();
-    startAtMenu(language, size);
+    startLooking();
     app->tap("mnLesson");
     app->wait(3s);
 
@@ -107,11 +90,7 @@ TEST_P(PictureLooks, NothingIsClippedHiddenOrOutOfReach)
         see("btnEnvtL", 1s);
 }
 
-INSTANTIATE_TEST_SUITE_P(, PictureLooks,
-                         testing::Values(std::pair{"en", QSize(1280, 720)},
-                                         std::pair{"po", QSize(1024, 768)},
-                                         std::pair{"sp", QSize(1680, 720)}),
-                         [](const auto& test) { return std::string(test.param.first); });
+INSTANTIATE_TEST_SUITE_P(, PictureLooks, testing::ValuesIn(looksCases), nameOfCase);
 
 } // namespace
 } // namespace kavanti

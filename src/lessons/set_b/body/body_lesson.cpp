@@ -23,6 +23,14 @@ constexpr int head2Page = 128;
 /// A pointer arrow beats as long as it is shown.
 constexpr Millis beat = 900ms;
 
+/// Where the marker `hint` is drawn. The head's parts lie close together, so their markers stand
+/// beside the face with a line to each part, and leave the face itself clear to see.
+QString markerPlace(const BodyFigure& figure, const QString& hint)
+{
+    const QString aside = "lead" + hint.mid(QStringView(u"hint").size());
+    return figure.has(aside) ? aside : hint;
+}
+
 } // namespace
 
 /// What stands on the child for one stay on a view; leaving the view takes it all away.
@@ -124,7 +132,7 @@ void BodyLesson::enterStop(const Stop& stop, Visit& visit)
         for (const QString& hint : spot.hints) {
             if (placed->hints.contains(hint))
                 continue;
-            Item& marker = figure_.addPart(hint, hint);
+            Item& marker = figure_.addPart(markerPlace(figure_, hint), hint);
             marker.setVisible(!found_.contains(hint));
             placed->hints[hint] = &marker;
             placed->items.emplace_back(&marker);
