@@ -12,19 +12,16 @@ struct Profession {
 std::vector<Profession> professions()
 {
     return {
-        {"teacher", {person("mom", 1), {.picture = "set-c/chalkboard", .height = 0.6}}},
-        {"business", {person("dad", 1), thing("briefcase", 0.3)}},
+        {"teacher", {{.picture = "set-c/teacher", .aspect = 570.0 / 610.0}}},
+        {"business", {{.picture = "games-bc/business", .aspect = 400.0 / 620.0}}},
         {"doctor", {person("set-c/doctor", 1)}},
-        {"singer", {person("mom", 1), thing("microphone", 0.35)}},
+        {"singer", {{.picture = "set-c/singer", .aspect = 478.0 / 612.0}}},
         {"driver", {{.picture = "set-c/driver", .aspect = 400.0 / 260.0}}},
-        {"writer", {person("dad", 1), thing("memo", 0.45)}},
-        {"hunter", {person("dad", 1), thing("bow-and-arrow", 0.55)}},
+        {"writer", {{.picture = "games-bc/writer", .aspect = 414.0 / 620.0}}},
+        {"hunter", {{.picture = "games-bc/hunter", .aspect = 400.0 / 600.0}}},
         {"farmer", {person("set-c/farmer", 1)}},
         {"police", {person("set-c/police", 1)}},
-        {"trader",
-         {person("mom", 1),
-          thing("basket", 0.4),
-          {.picture = "noto/mango", .height = 0.2, .onTop = true}}},
+        {"trader", {{.picture = "games-bc/trader", .aspect = 560.0 / 610.0}}},
         {"soldier", {person("set-c/soldier", 1)}},
         {"civil", {person("set-c/civil-servant", 1), thing("classical-building", 0.7)}},
     };
