@@ -97,6 +97,7 @@ QHash<QString, QPixmap> PictureCache::drawMissing(std::span<const PictureRequest
         });
     }
     std::vector<ImageToPaint> images;
+    images.reserve(drawings.size());
     for (Rendering& drawing : drawings) {
         images.push_back(
             {&drawing.image, [&drawing](QPainter& painter) { paint(painter, drawing); }});
