@@ -110,7 +110,7 @@ TEST_F(Mixing, TheMusicPlaysUnbrokenThroughItsLoopWhetherTheClockMovesByFramesOr
 
     std::vector<std::int16_t> twice(round);
     twice.insert(twice.end(), round.begin(), round.end());
-    EXPECT_GT(heard.size(), round.size() + 2 * Output::loopbackRate);
+    EXPECT_GT(heard.size(), round.size() + 2 * std::size_t{Output::loopbackRate});
     EXPECT_TRUE(soundsLike(heard, twice));
 }
 
