@@ -50,30 +50,34 @@ Mixer::Mixer(Clock& clock, const QDir& sounds, Output::Kind output)
 
 Channel Mixer::play(const Sound& sound, const PlayOptions& options)
 {
-    const auto recording = decode(sounds_.filePath(fileOf(sound)));
-    if (!recording)
+    // Only the start is decoded here; the rest is decoded as it plays.
+    auto decoder = Decoder::open(sounds_.filePath(fileOf(sound)));
+    if (!decoder)
+        return {};
+    const Millis length = decoder->length();
+    const Rounds rounds = options.times > 1 ? Rounds::Endless : Rounds::Once;
+    const auto source = output_.start(std::move(*decoder), rounds, options.volume);
+    if (!source)
         return {};
 
-    const bool looping = options.times > 1;
-    const Output::Source source = output_.start(*recording, looping, options.volume);
-    const auto finish = [this, source, looping] {
+    const auto finish = [this, source = *source, rounds] {
         // A single round is left to run out: the sound card lags the clock a little.
-        if (looping)
+        if (rounds == Rounds::Endless)
             output_.stop(source);
         playbacks_.extract(source).mapped().ended.notify();
     };
-    playbacks_[source] = {
+    playbacks_[*source] = {
         .sound = sound,
         .start = clock_.now(),
-        .length = recording->length(),
-        .endTimer = clock_.after(recording->length() * options.times, finish),
+        .length = length,
+        .endTimer = clock_.after(length * options.times, finish),
         .ended = {},
     };
 
     started.notify(sound);
     if (options.volume != 1)
         volumeChanged.notify(sound, options.volume);
-    return {*this, source};
+    return {*this, *source};
 }
 
 Mixer::Playback* Mixer::playbackOf(const Channel& channel)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sound/output.h"
+#include "sound/recording.h"
 #include "sound/sound.h"
 
 #include <QDir>

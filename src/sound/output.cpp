@@ -1,115 +1,37 @@
 #include "sound/output.h"
 
-#define AL_ALEXT_PROTOTYPES
-#include <AL/al.h>
-#include <AL/alc.h>
-#include <AL/alext.h>
-#include <array>
-
 namespace kavanti {
 namespace {
 
-constexpr Millis flushInterval = 1s;
+// Each voice has all but one of its pieces queued ahead after feeding, so a few feeds a second
+// keep it going through the longest frame.
+constexpr Millis feedInterval = Voice::piece;
 
-// A voice placed in 3D for headphones would no longer sound as it was recorded.
-constexpr std::array<ALCint, 3> cardFormat{ALC_HRTF_SOFT, ALC_FALSE, 0};
+// A slice of the loopback mix plays at most one piece of each voice, so it never runs past what
+// the voice has queued, and the mix stays the same however the clock is moved.
+constexpr std::int64_t samplesPerSlice = Voice::piece.count() * Output::loopbackRate / 1000;
 
-constexpr std::array<ALCint, 7> loopbackFormat{ALC_FORMAT_CHANNELS_SOFT,
-                                               ALC_MONO_SOFT,
-                                               ALC_FORMAT_TYPE_SOFT,
-                                               ALC_SHORT_SOFT,
-                                               ALC_FREQUENCY,
-                                               Output::loopbackRate,
-                                               0};
+constexpr int endless = std::numeric_limits<int>::max();
 
 } // namespace
 
-class Output::Device {
-public:
-    explicit Device(Kind wanted)
-    {
-        if (wanted == Kind::SoundCard)
-            open(alcOpenDevice(nullptr), cardFormat.data());
-        if (!context_) {
-            open(alcLoopbackOpenDeviceSOFT(nullptr), loopbackFormat.data());
-            loopback_ = context_ != nullptr;
-        }
-    }
-    ~Device() { alcMakeContextCurrent(nullptr); }
-
-    bool isLoopback() const { return loopback_; }
-
-    void mix(std::span<std::int16_t> block)
-    {
-        alcRenderSamplesSOFT(device_.get(), block.data(), static_cast<ALCsizei>(block.size()));
-    }
-
-private:
-    void open(ALCdevice* device, const ALCint* format)
-    {
-        device_.reset(device);
-        if (device)
-            context_.reset(alcCreateContext(device, format));
-        alcMakeContextCurrent(context_.get());
-    }
-
-    std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device_{nullptr, alcCloseDevice};
-    std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> context_{nullptr, alcDestroyContext};
-    bool loopback_ = false;
-};
-
-/// An OpenAL source with its buffer. It sounds from construction to destruction.
-class Output::Voice {
-public:
-    Voice(const Recording& recording, bool looping, double volume)
-    {
-        const std::span samples(recording.samples);
-        alGenBuffers(1, &buffer_);
-        alBufferData(buffer_, AL_FORMAT_MONO16, samples.data(),
-                     static_cast<ALsizei>(samples.size_bytes()), recording.rate);
-        alGenSources(1, &source_);
-        alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer_));
-        alSourcei(source_, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
-        setVolume(volume);
-        alSourcePlay(source_);
-    }
-    Voice(const Voice&) = delete;
-    Voice& operator=(const Voice&) = delete;
-    ~Voice()
-    {
-        alDeleteSources(1, &source_);
-        alDeleteBuffers(1, &buffer_);
-    }
-
-    void setVolume(double volume) const { alSourcef(source_, AL_GAIN, static_cast<float>(volume)); }
-
-    bool isPlaying() const
-    {
-        ALint state = AL_STOPPED;
-        alGetSourcei(source_, AL_SOURCE_STATE, &state);
-        return state == AL_PLAYING;
-    }
-
-private:
-    ALuint buffer_ = 0;
-    ALuint source_ = 0;
-};
-
-Output::Output(Clock& clock, Kind wanted) : clock_(clock), device_(std::make_unique<Device>(wanted))
+Output::Output(Clock& clock, Kind wanted) : clock_(clock), device_(wanted)
 {
-    if (device_->isLoopback()) {
-        flushing_ =
-            clock.ticks(flushInterval, std::numeric_limits<int>::max(), [this](int) { flush(); });
-    }
+    if (device_.kind() == Kind::Loopback)
+        mixing_ = clock.ticks(feedInterval, endless, [this](int) { flush(); });
 }
 
 Output::~Output() = default;
 
-Output::Source Output::start(const Recording& recording, bool looping, double volume)
+std::optional<Output::Source> Output::start(Decoder decoder, Rounds rounds, double volume)
 {
     flush();
-    std::erase_if(voices_, [](const auto& entry) { return !entry.second->isPlaying(); });
-    voices_[++lastSource_] = std::make_unique<Voice>(recording, looping, volume);
+    std::erase_if(voices_, [](const auto& entry) { return entry.second->finished(); });
+    auto voice = std::make_unique<Voice>(std::move(decoder), rounds, volume);
+    if (voice->empty())
+        return std::nullopt;
+    voices_[++lastSource_] = std::move(voice);
+    keepFed();
     return lastSource_;
 }
 
@@ -128,14 +50,36 @@ void Output::stop(Source source)
 
 void Output::flush()
 {
-    if (!device_->isLoopback())
+    if (device_.kind() != Kind::Loopback)
         return;
     const std::int64_t due = clock_.now().count() * loopbackRate / 1000;
-    std::vector<std::int16_t> block(due - std::exchange(samplesMixed_, due));
-    if (block.empty())
+    while (samplesMixed_ < due) {
+        feed();
+        std::vector<std::int16_t> block(std::min(due - samplesMixed_, samplesPerSlice));
+        device_.mix(block);
+        samplesMixed_ += std::ssize(block);
+        mixed.notify(block);
+    }
+}
+
+void Output::feed()
+{
+    for (const auto& [source, voice] : voices_)
+        voice->feed();
+}
+
+/// The sound card plays on by itself, so it is fed by a tick of its own, for as long as a voice
+/// has more to decode.
+void Output::keepFed()
+{
+    if (device_.kind() == Kind::Loopback || feeding_)
         return;
-    device_->mix(block);
-    mixed.notify(block);
+    feeding_ = clock_.ticks(feedInterval, endless, [this](int) {
+        feed();
+        if (std::ranges::all_of(voices_,
+                                [](const auto& entry) { return entry.second->decodedToEnd(); }))
+            feeding_.reset();
+    });
 }
 
 } // namespace kavanti

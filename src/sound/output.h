@@ -1,27 +1,29 @@
 #pragma once
 
-#include "sound/recording.h"
+#include "sound/audio_device.h"
+#include "sound/voice.h"
 
-#include <span>
+#include <map>
 
 namespace kavanti {
 
 /// Where sound goes: the sound card through OpenAL or, without one, a loopback device that is
-/// mixed in step with the clock.
+/// mixed in step with the clock. Voices are fed from the clock too, a few times a second.
 class Output {
 public:
-    enum class Kind { SoundCard, Loopback };
+    using Kind = AudioDevice::Kind;
 
     /// A sound in the mix; it may be named even after it has ended.
     using Source = std::uint64_t;
 
-    static constexpr int loopbackRate = 44100;
+    static constexpr int loopbackRate = AudioDevice::loopbackRate;
 
     /// A sound card that can't be opened gives way to the loopback device.
     Output(Clock& clock, Kind wanted);
     ~Output();
 
-    Source start(const Recording& recording, bool looping, double volume);
+    /// Gives no source for a file that has nothing to play.
+    std::optional<Source> start(Decoder decoder, Rounds rounds, double volume);
     void setVolume(Source source, double volume);
     void stop(Source source);
 
@@ -32,15 +34,16 @@ public:
     Notice<std::span<const std::int16_t>> mixed;
 
 private:
-    class Device;
-    class Voice;
+    void feed();
+    void keepFed();
 
     Clock& clock_;
-    std::unique_ptr<Device> device_;
+    AudioDevice device_;
     std::map<Source, std::unique_ptr<Voice>> voices_;
     Source lastSource_ = 0;
     std::int64_t samplesMixed_ = 0;
-    Subscription flushing_;
+    Subscription mixing_;
+    std::optional<Subscription> feeding_;
 };
 
 } // namespace kavanti

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "stage/clock.h"
-
-#include <QString>
-#include <cstdint>
+#include "sound/decoder.h"
 
 namespace kavanti {
 
@@ -12,11 +9,10 @@ struct Recording {
     std::vector<std::int16_t> samples;
     int rate = 0;
 
-    /// Rounded up, so that the end is never reported early.
-    Millis length() const { return Millis((std::ssize(samples) * 1000 + rate - 1) / rate); }
+    Millis length() const { return lengthOf(std::ssize(samples), rate); }
 };
 
-/// Gives nothing for a file that is missing, broken or empty.
+/// Decodes a whole file; gives nothing for one that is missing, broken or empty.
 std::optional<Recording> decode(const QString& path);
 
 } // namespace kavanti

@@ -1,5 +1,5 @@
-// From the mixer's play to the sound handed to the device: decoding, the buffer and the source.
-// The target is 10 ms.
+// From the mixer's play to the sound handed to the device: opening the file, decoding its first
+// pieces, queuing them and starting the source. The target is 10 ms, for a click or a whole rhyme.
 #include "bench/user.h"
 
 namespace kavanti {

@@ -1,6 +1,8 @@
 #include "sound/mixer.h"
 #include "support/bare_stage.h"
 
+#include "heard.h"
+
 #include <QTemporaryDir>
 #include <cmath>
 
@@ -87,6 +89,29 @@ TEST_F(Mixing, TheMusicAndTheCheersLoopWithoutGapOrClick)
         EXPECT_GT(loudest(samples.rbegin()), 300) << sound;
         EXPECT_LT(std::abs(samples.front() - samples.back()), 1000) << sound;
     }
+}
+
+TEST_F(Mixing, TheMusicPlaysUnbrokenThroughItsLoopWhetherTheClockMovesByFramesOrBySeconds)
+{
+    const Sound music = "tit1_wvr.mp3";
+    const auto round = decode(sounds.filePath(music)).value().samples;
+    std::vector<std::int16_t> heard;
+    const auto ear = mixer.output().mixed.subscribe([&](std::span<const std::int16_t> block) {
+        heard.insert(heard.end(), block.begin(), block.end());
+    });
+
+    Channel channel = mixer.play(music, {.times = PlayOptions::endless});
+    for (int frame = 0; frame < 500; ++frame)
+        wait(16ms);
+    wait(9s);
+    wait(lengthOf(music) + 3s - stage.clock().now());
+    EXPECT_EQ(channel.position(), 3s);
+    mixer.output().flush();
+
+    std::vector<std::int16_t> twice(round);
+    twice.insert(twice.end(), round.begin(), round.end());
+    EXPECT_GT(heard.size(), round.size() + 2 * std::size_t{Output::loopbackRate});
+    EXPECT_TRUE(soundsLike(heard, twice));
 }
 
 using BrokenSounds = BareStage;
