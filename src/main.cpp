@@ -1,6 +1,6 @@
 #include "platform/desktop/desktop.h"
-#include "platform/desktop/memory.h"
 #include "shell/app.h"
+#include "stage/memory.h"
 #include "stage/pacer.h"
 #include "stage/window.h"
 

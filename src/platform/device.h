@@ -25,10 +25,6 @@ public:
 
     virtual void quit() = 0;
 
-    /// Gives what the app has freed back to the system, as after a screen has gone. The memory
-    /// library would otherwise keep much of it for later.
-    virtual void returnFreedMemory() = 0;
-
     /// The app has gone to the background. Its return changes nothing, so there is no notice of it.
     Notice<> deactivated;
 };

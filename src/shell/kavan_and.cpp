@@ -14,6 +14,7 @@
 #include "shell/parents_area.h"
 #include "shell/set_menus.h"
 #include "shell/share_sheet.h"
+#include "stage/memory.h"
 #include "stage/stage.h"
 
 namespace kavanti {
@@ -60,7 +61,7 @@ void Kavan_And::addScreen(const QString& label, Script script)
 {
     addPage(label, [this, script = std::move(script)](Visit& visit) {
         // The screen before is destroyed at the end of the present event.
-        visit.after(0ms, [this] { platform_.device.returnFreedMemory(); });
+        visit.after(0ms, returnFreedMemory);
         script(visit);
     });
 }

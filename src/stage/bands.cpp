@@ -1,5 +1,7 @@
 #include "stage/bands.h"
 
+#include "stage/memory.h"
+
 #include <QPainter>
 #include <QThread>
 #include <QtConcurrentMap>
@@ -58,10 +60,13 @@ void BandPainter::paint(std::span<const ImageToPaint> images)
         for (int band = 0; band < count; ++band)
             bands.push_back({&each, height * band / count, height * (band + 1) / count});
     }
-    if (bands.size() <= 1)
+    if (bands.size() <= 1) {
         std::ranges::for_each(bands, paintBand);
-    else
-        QtConcurrent::blockingMap(&threads_, bands, paintBand);
+        return;
+    }
+    QtConcurrent::blockingMap(&threads_, bands, paintBand);
+    // Each thread leaves what it read behind in a heap of its own.
+    returnFreedMemory();
 }
 
 } // namespace kavanti

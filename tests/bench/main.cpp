@@ -1,4 +1,4 @@
-#include "platform/desktop/memory.h"
+#include "stage/memory.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

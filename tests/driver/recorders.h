@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/desktop/browser_sharing.h"
-#include "platform/desktop/memory.h"
 #include "platform/platform.h"
 
 #include <QJsonObject>
@@ -27,8 +26,6 @@ public:
     QDir dataFolder() const override { return data_; }
     QDir picturesFolder() const override { return data_.filePath("pictures"); }
     void quit() override { happened.notify({{"quit", true}}); }
-    // As the app does, so that what is measured through the driver is what the app takes.
-    void returnFreedMemory() override { returnFreeMemoryToTheSystem(); }
 
     Subscription probe(const QUrl&, Report report) override
     {

@@ -1,7 +1,5 @@
 #include "platform/desktop/desktop.h"
 
-#include "platform/desktop/memory.h"
-
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLocale>
@@ -42,11 +40,6 @@ QDir DesktopDevice::picturesFolder() const
 void DesktopDevice::quit()
 {
     QCoreApplication::exit();
-}
-
-void DesktopDevice::returnFreedMemory()
-{
-    returnFreeMemoryToTheSystem();
 }
 
 bool DesktopLinks::open(const QUrl& address)

@@ -15,7 +15,6 @@ public:
     QDir dataFolder() const override;
     QDir picturesFolder() const override;
     void quit() override;
-    void returnFreedMemory() override;
 
 private:
     QObject connections_;

@@ -1,4 +1,4 @@
-#include "platform/desktop/memory.h"
+#include "stage/memory.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -15,7 +15,7 @@ void returnLargeBlocksToTheSystem()
 #endif
 }
 
-void returnFreeMemoryToTheSystem()
+void returnFreedMemory()
 {
 #ifdef __GLIBC__
     malloc_trim(0);
