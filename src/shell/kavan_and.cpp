@@ -59,7 +59,7 @@ T& Kavan_And::present(Visit& visit, Args&&... args)
 
 void Kavan_And::addScreen(const QString& label, Script script)
 {
-    addPage(label, [this, script = std::move(script)](Visit& visit) {
+    addPage(label, [script = std::move(script)](Visit& visit) {
         // The screen before is destroyed at the end of the present event.
         visit.after(0ms, returnFreedMemory);
         script(visit);
