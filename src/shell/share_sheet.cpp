@@ -31,6 +31,7 @@ ShareSheet::ShareSheet(Item& parent, Shell& shell, const SheetShare& share, cons
     setZValue(1);
     // A tap beside the sheet reaches nothing under it.
     add<Panel>(boundingRect(), PanelStyle{QColor(0x22, 0x30, 0x6B, 200)}).onTap([] {});
+    setKeepsStrokes(true);
 
     auto& sheet =
         add<Panel>(card.translated(-pos()), PanelStyle{palette::cream, 48, palette::gold, 10});

@@ -55,6 +55,11 @@ public:
     void onRelease(Action action) { onRelease_ = std::move(action); }
     void setDraggable(bool draggable) { draggable_ = draggable; }
 
+    /// For a panel over the screen: a stroke that starts on it or in it makes no swipe, so that
+    /// what lies behind stays as it is.
+    void setKeepsStrokes(bool keeps) { keepsStrokes_ = keeps; }
+    bool keepsStrokes() const { return keepsStrokes_; }
+
     /// An item that doesn't take the pointer, and lies in none that does, lets it through.
     bool takesPointer() const { return onTap_ || onPress_ || onRelease_ || draggable_; }
 
@@ -76,6 +81,7 @@ private:
     Action onPress_;
     Action onRelease_;
     bool draggable_ = false;
+    bool keepsStrokes_ = false;
 };
 
 } // namespace kavanti

@@ -29,6 +29,16 @@ void call(const Action& handler)
         copy();
 }
 
+/// Whether `target` lies in a panel that keeps its strokes from the screen behind.
+bool inPanelKeepingStrokes(const Item& target)
+{
+    for (const Item* item = &target; item; item = item->parent()) {
+        if (item->keepsStrokes())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void Pointer::press(QPointF point)
@@ -70,9 +80,10 @@ void Pointer::release()
         const QPointF travel = position_ - origin;
         if (dragged)
             return;
-        if (const auto swipe = swipeOf(travel))
-            swiped.notify(*swipe);
-        else if (target && (travel.manhattanLength() <= slop || targetAt(position_) == target))
+        if (const auto swipe = swipeOf(travel)) {
+            if (!target || !inPanelKeepingStrokes(*target))
+                swiped.notify(*swipe);
+        } else if (target && (travel.manhattanLength() <= slop || targetAt(position_) == target))
             tap(*target);
     });
 }

@@ -27,9 +27,13 @@ TEST_F(ShareSheet, ShowsThePictureTitleAndMessageOverTheScreenUntilClosed)
                 testing::StartsWith("Eu acabei de desbloquear o ODUDUWA"));
     EXPECT_EQ(page("btnSheetSave"), "po");
 
-    // Nothing under the sheet answers while it is up.
+    // Nothing under the sheet answers while it is up, not even a swipe across the sheet.
     app->tap("btnHomeGallery");
     EXPECT_EQ(app->screen(), "gallery");
+    const QString shown = page("mcGalBar");
+    app->swipe(Swipe::Left);
+    app->wait(2s);
+    EXPECT_EQ(page("mcGalBar"), shown);
     app->tap("btnSheetClose");
     EXPECT_FALSE(app->shows("mcShareSheet"));
     app->tap("btnHomeGallery");
