@@ -4,6 +4,14 @@ namespace kavanti {
 
 Subscription Clock::schedule(Millis due, Step step)
 {
+    // A dropped timer stays in the queue until its time comes, and one far off, such as the end
+    // of an endless loop, never would. A sweep each time the queue has doubled keeps it to the
+    // timers that still wait, at little cost a step.
+    constexpr std::size_t fewest = 64;
+    if (steps_.size() >= std::max(fewest, 2 * sizeAfterSweep_)) {
+        std::erase_if(steps_, [](const auto& entry) { return entry.second.expired(); });
+        sizeAfterSweep_ = steps_.size();
+    }
     auto shared = std::make_shared<Step>(std::move(step));
     steps_.emplace(due, shared);
     return Subscription(shared);

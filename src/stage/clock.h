@@ -32,6 +32,9 @@ public:
 
     std::optional<Millis> nextDue();
 
+    /// The steps in the queue, those of dropped timers included until they are swept away.
+    std::size_t queued() const { return steps_.size(); }
+
     /// How often the display can show a new picture.
     Millis frameInterval() const { return frameInterval_; }
     void setFrameInterval(Millis interval) { frameInterval_ = interval; }
@@ -40,6 +43,7 @@ private:
     Millis now_{0};
     Millis frameInterval_{16};
     std::multimap<Millis, std::weak_ptr<Step>> steps_;
+    std::size_t sizeAfterSweep_ = 0;
 };
 
 } // namespace kavanti

@@ -23,6 +23,19 @@ TEST_F(Timers, FireInOrderEachAtItsOwnTimeUnlessDropped)
     EXPECT_FALSE(clock.nextDue());
 }
 
+TEST_F(Timers, DroppedOnesFarOffDoNotPileUp)
+{
+    Clock& clock = stage.clock();
+    const auto kept = clock.after(1h, note("kept"));
+    // As an endless loop's end, each dropped long before its time.
+    for (int loop = 0; loop < 10'000; ++loop)
+        std::ignore = clock.after(std::chrono::hours(24 * 365), [] {});
+    EXPECT_LT(clock.queued(), 200u);
+
+    wait(2h);
+    EXPECT_THAT(log, ElementsAre("kept"));
+}
+
 TEST_F(Timers, CanBeStoppedFromInside)
 {
     Subscription timer;
