@@ -162,20 +162,6 @@ protected:
             << "the gallery opens on it";
     }
 
-    /// With a real pointer, as each kind of scene is answered: the right tile dragged into the
-    /// box, the marker dragged onto the right tile, or the right tile tapped.
-    void answerRightly()
-    {
-        if (!app->shows("tar")) {
-            app->tap("tlA");
-        } else {
-            app->drag("tlA", "tar");
-            if (!app->shows("btnNext"))
-                app->drag("tar", "tlA");
-        }
-        app->wait(300ms);
-    }
-
     /// Every sound heard since last asked, and every picture in view, has its file: the names
     /// that the code puts together are checked here, as the child meets them.
     void expectContentThere()

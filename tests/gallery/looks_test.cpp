@@ -7,8 +7,7 @@ namespace {
 /// The gallery of a child who has won every legend, each legend's story open in turn, in each
 /// language and on another shape of screen. The strip scrolls and the story's drawer slides, so
 /// their buttons may stand partly out of view.
-class GalleryLooks : public Play,
-                     public testing::WithParamInterface<std::pair<const char*, QSize>> {};
+class GalleryLooks : public Play, public testing::WithParamInterface<LooksCase> {};
 
 TEST_P(GalleryLooks, NothingIsClippedMissingOrOutOfReach)
 {
@@ -31,11 +30,7 @@ TEST_P(GalleryLooks, NothingIsClippedMissingOrOutOfReach)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, GalleryLooks,
-                         testing::Values(std::pair{"en", QSize(1280, 720)},
-                                         std::pair{"po", QSize(1024, 768)},
-                                         std::pair{"sp", QSize(1680, 720)}),
-                         [](const auto& test) { return std::string(test.param.first); });
+INSTANTIATE_TEST_SUITE_P(, GalleryLooks, testing::ValuesIn(looksCases), nameOfCase);
 
 } // namespace
 } // namespace kavanti

@@ -6,22 +6,8 @@ namespace {
 
 /// Every page of every game, from its instructions through each scene before and after the answer
 /// to its end page, in each language and on another shape of screen.
-class GameLooks : public Play, public testing::WithParamInterface<std::pair<const char*, QSize>> {
+class GameLooks : public Play, public testing::WithParamInterface<LooksCase> {
 protected:
-    /// A scene is answered by a drag where it has a box or a marker, else by a tap.
-    void answer()
-    {
-        if (!app->shows("tar")) {
-            app->tap("tlA");
-        } else {
-            app->drag("tlA", "tar");
-            // Where the tiles stay put, the marker is what moves.
-            if (!app->shows("btnNext"))
-                app->drag("tar", "tlA");
-        }
-        app->wait(300ms);
-    }
-
     void playThrough(const QString& button)
     {
         SCOPED_TRACE(button.toStdString());
@@ -40,7 +26,7 @@ protected:
             if (app->page() == "end")
                 break;
             expectLooksRight(*app);
-            answer();
+            answerRightly();
             expectLooksRight(*app);
         }
         ASSERT_EQ(app->page(), "end") << button.toStdString();
@@ -73,11 +59,7 @@ TEST_P(GameLooks, NothingIsClippedMissingOrOutOfReach)
         playThrough(button);
 }
 
-INSTANTIATE_TEST_SUITE_P(, GameLooks,
-                         testing::Values(std::pair{"en", QSize(1280, 720)},
-                                         std::pair{"po", QSize(1024, 768)},
-                                         std::pair{"sp", QSize(1680, 720)}),
-                         [](const auto& test) { return std::string(test.param.first); });
+INSTANTIATE_TEST_SUITE_P(, GameLooks, testing::ValuesIn(looksCases), nameOfCase);
 
 } // namespace
 } // namespace kavanti

@@ -2,6 +2,9 @@
 
 #include "driver/driver.h"
 
+#include <array>
+#include <gtest/gtest.h>
+
 namespace kavanti {
 
 /// What may lie over a button without hiding it.
@@ -24,5 +27,23 @@ struct LooksExempt {
 /// short or written in letters the font lacks, a picture that isn't there, and a button that is too
 /// small, lies off the visible area or under another.
 void expectLooksRight(Driver& app, const LooksExempt& exempt = {});
+
+/// A language, and the window it is seen in.
+struct LooksCase {
+    const char* language;
+    QSize window;
+};
+
+/// Each language on another shape of screen: 16:9, 4:3 and 21:9.
+inline const std::array<LooksCase, 3> looksCases{{
+    {"en", QSize(1280, 720)},
+    {"po", QSize(1024, 768)},
+    {"sp", QSize(1680, 720)},
+}};
+
+inline std::string nameOfCase(const testing::TestParamInfo<LooksCase>& test)
+{
+    return test.param.language;
+}
 
 } // namespace kavanti

@@ -32,6 +32,21 @@ protected:
     QString page(const QString& name) { return app->look(name).page.value(); }
     QRectF box(const QString& name) { return app->look(name).box; }
     QStringList shownOf(QStringList names);
+
+    /// Answers a game's scene rightly with a real pointer: the right tile dragged into the box,
+    /// the marker dragged onto the right tile, or the right tile tapped.
+    void answerRightly()
+    {
+        if (!app->shows("tar")) {
+            app->tap("tlA");
+        } else {
+            app->drag("tlA", "tar");
+            // Where the tiles stay put, the marker is what moves.
+            if (!app->shows("btnNext"))
+                app->drag("tar", "tlA");
+        }
+        app->wait(300ms);
+    }
     QJsonObject record(const QString& name) { return app->records()[name].toObject(); }
 
     QTemporaryDir data;
