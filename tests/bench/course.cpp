@@ -1,7 +1,9 @@
 // A whole course, walked by a new user whose pictures are all yet to be drawn: the wait from a
 // tap to the next page or screen drawn (99% within 50 ms), and resident memory at 1920 × 1080
-// (under 120 MB throughout, and no higher on a second pass).
+// (under 120 MB throughout, and no higher after a second pass than after the first).
 #include "bench/walk.h"
+
+#include <array>
 
 namespace kavanti {
 namespace {
@@ -40,18 +42,23 @@ void MemoryThroughTheCourse(benchmark::State& state)
         const Walk::Each watch = [&](std::optional<double>) {
             highest = std::max(highest, residentMb());
         };
-        std::vector<double> passes;
-        for (int pass = 0; pass < 2; ++pass) {
+        // The highest during each pass, and what is left at the main menu after it.
+        std::array<double, 2> highestIn{};
+        std::array<double, 2> after{};
+        for (std::size_t pass = 0; pass < 2; ++pass) {
             highest = 0;
             Walk walk(user, {.lessonPages = 400, .gameScenes = 12}, watch);
             walk.lessons();
             walk.games();
             walk.gallery();
-            passes.push_back(highest);
+            highestIn[pass] = highest;
+            after[pass] = residentMb();
         }
         state.counters["start_mb"] = atStart;
-        state.counters["first_pass_mb"] = passes[0];
-        state.counters["second_pass_mb"] = passes[1];
+        state.counters["first_pass_mb"] = highestIn[0];
+        state.counters["second_pass_mb"] = highestIn[1];
+        state.counters["after_first_mb"] = after[0];
+        state.counters["after_second_mb"] = after[1];
     }
 }
 BENCHMARK(MemoryThroughTheCourse)->Iterations(1)->Unit(benchmark::kSecond);

@@ -52,6 +52,9 @@ void User::drawFrame()
     // The scene reports its changes, and the window repaints them, through posted events.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+    // A client of the driver reads what the app reports as it goes; left unread, the reports
+    // would pile up and count as the app's memory.
+    driver_->takeEvents();
 }
 
 void User::nextFrame()
