@@ -5,13 +5,26 @@
 #include "stage/window.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <future>
 #include <iostream>
+
+namespace {
+
+constexpr std::chrono::milliseconds iconDelay(500);
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
     using namespace kavanti;
 
     returnLargeBlocksToTheSystem();
+    // A sound card can take longer to open than anything else at start, so it opens beside the
+    // rest.
+    auto soundCard = std::async(std::launch::async, [] {
+        return std::make_unique<AudioDevice>(AudioDevice::Kind::SoundCard);
+    });
     QApplication application(argc, argv);
     QApplication::setApplicationName("kavanti");
 
@@ -22,14 +35,18 @@ int main(int argc, char* argv[])
     }
 
     Desktop desktop;
-    App app(desktop.platform(), {.assets = assets, .seed = std::random_device()()});
+    App app(desktop.platform(), {.assets = assets, .seed = std::random_device()()},
+            soundCard.get());
     const Pacer pacer(app.stage);
     app.start();
 
     Window window(app.stage);
     window.setWindowTitle(app.course.text("app.name").in(Language::English));
-    window.setWindowIcon(app.stage.pictures().pixmap("emblems/drum", {64, 64}));
     window.resize(desktop.device.screenSize());
     window.show();
+    // Only the window manager waits for the icon, so the first screen is drawn before it.
+    QTimer::singleShot(iconDelay, &window, [&window, &app] {
+        window.setWindowIcon(app.stage.pictures().pixmap("emblems/drum", {64, 64}));
+    });
     return QApplication::exec();
 }

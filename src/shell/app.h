@@ -13,9 +13,13 @@ struct App {
         std::uint32_t seed = 0;
     };
 
-    App(const Platform& platform, const Options& options)
+    /// `device` is one opened ahead, as the app's own start does; without it, the app opens a
+    /// device of the kind that `options` ask for.
+    App(const Platform& platform, const Options& options,
+        std::unique_ptr<AudioDevice> device = nullptr)
         : course(options.assets), stage(options.assets, platform.device.screenSize()),
-          mixer(stage.clock(), options.assets.filePath("sounds"), options.output),
+          mixer(stage.clock(), options.assets.filePath("sounds"),
+                device ? std::move(device) : std::make_unique<AudioDevice>(options.output)),
           document(stage.root(), platform, mixer, course, options.assets, options.seed)
     {
         stage.scene().setBackgroundBrush(palette::indigo);

@@ -44,7 +44,12 @@ Subscription Channel::onEnd(Action action)
 }
 
 Mixer::Mixer(Clock& clock, const QDir& sounds, Output::Kind output)
-    : clock_(clock), sounds_(sounds), output_(clock, output)
+    : Mixer(clock, sounds, std::make_unique<AudioDevice>(output))
+{
+}
+
+Mixer::Mixer(Clock& clock, const QDir& sounds, std::unique_ptr<AudioDevice> device)
+    : clock_(clock), sounds_(sounds), output_(clock, std::move(device))
 {
 }
 

@@ -52,6 +52,7 @@ struct PlayOptions {
 class Mixer {
 public:
     Mixer(Clock& clock, const QDir& sounds, Output::Kind output);
+    Mixer(Clock& clock, const QDir& sounds, std::unique_ptr<AudioDevice> device);
 
     /// A sound that can't be loaded is silent, and its channel idle.
     Channel play(const Sound& sound, const PlayOptions& options = {});

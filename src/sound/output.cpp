@@ -15,9 +15,12 @@ constexpr int endless = std::numeric_limits<int>::max();
 
 } // namespace
 
-Output::Output(Clock& clock, Kind wanted) : clock_(clock), device_(wanted)
+Output::Output(Clock& clock, Kind wanted) : Output(clock, std::make_unique<AudioDevice>(wanted)) {}
+
+Output::Output(Clock& clock, std::unique_ptr<AudioDevice> device)
+    : clock_(clock), device_(std::move(device))
 {
-    if (device_.kind() == Kind::Loopback)
+    if (device_->kind() == Kind::Loopback)
         mixing_ = clock.ticks(feedInterval, endless, [this](int) { flush(); });
 }
 
@@ -50,13 +53,13 @@ void Output::stop(Source source)
 
 void Output::flush()
 {
-    if (device_.kind() != Kind::Loopback)
+    if (device_->kind() != Kind::Loopback)
         return;
     const std::int64_t due = clock_.now().count() * loopbackRate / 1000;
     while (samplesMixed_ < due) {
         feed();
         std::vector<std::int16_t> block(std::min(due - samplesMixed_, samplesPerSlice));
-        device_.mix(block);
+        device_->mix(block);
         samplesMixed_ += std::ssize(block);
         mixed.notify(block);
     }
@@ -72,7 +75,7 @@ void Output::feed()
 /// has more to decode.
 void Output::keepFed()
 {
-    if (device_.kind() == Kind::Loopback || feeding_)
+    if (device_->kind() == Kind::Loopback || feeding_)
         return;
     feeding_ = clock_.ticks(feedInterval, endless, [this](int) {
         feed();

@@ -20,6 +20,8 @@ public:
 
     /// A sound card that can't be opened gives way to the loopback device.
     Output(Clock& clock, Kind wanted);
+    /// Plays through a device opened already.
+    Output(Clock& clock, std::unique_ptr<AudioDevice> device);
     ~Output();
 
     /// Gives no source for a file that has nothing to play.
@@ -38,7 +40,7 @@ private:
     void keepFed();
 
     Clock& clock_;
-    AudioDevice device_;
+    std::unique_ptr<AudioDevice> device_;
     std::map<Source, std::unique_ptr<Voice>> voices_;
     Source lastSource_ = 0;
     std::int64_t samplesMixed_ = 0;
