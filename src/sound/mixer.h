@@ -51,6 +51,7 @@ struct PlayOptions {
 /// any sound card or none.
 class Mixer {
 public:
+    /// A sound card that can't be opened gives way to the loopback device.
     Mixer(Clock& clock, const QDir& sounds, Output::Kind output);
     Mixer(Clock& clock, const QDir& sounds, std::unique_ptr<AudioDevice> device);
 

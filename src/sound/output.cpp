@@ -15,8 +15,6 @@ constexpr int endless = std::numeric_limits<int>::max();
 
 } // namespace
 
-Output::Output(Clock& clock, Kind wanted) : Output(clock, std::make_unique<AudioDevice>(wanted)) {}
-
 Output::Output(Clock& clock, std::unique_ptr<AudioDevice> device)
     : clock_(clock), device_(std::move(device))
 {

@@ -18,9 +18,6 @@ public:
 
     static constexpr int loopbackRate = AudioDevice::loopbackRate;
 
-    /// A sound card that can't be opened gives way to the loopback device.
-    Output(Clock& clock, Kind wanted);
-    /// Plays through a device opened already.
     Output(Clock& clock, std::unique_ptr<AudioDevice> device);
     ~Output();
 
