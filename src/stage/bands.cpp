@@ -15,6 +15,9 @@ constexpr int mostThreads = 4;
 /// Idle threads end soon, and give back what they hold.
 constexpr int idleMs = 2000;
 
+/// From the last band to the moment all threads have surely ended.
+constexpr int endedMs = idleMs + 500;
+
 struct Band {
     const ImageToPaint* image;
     int top;
@@ -40,6 +43,10 @@ BandPainter::BandPainter()
 {
     threads_.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, mostThreads));
     threads_.setExpiryTimeout(idleMs);
+    // What an ending thread lets go of stays with the C library until it is handed back.
+    threadsEnded_.setSingleShot(true);
+    threadsEnded_.setInterval(endedMs);
+    QObject::connect(&threadsEnded_, &QTimer::timeout, returnFreedMemory);
 }
 
 void BandPainter::paint(std::span<const ImageToPaint> images)
@@ -67,6 +74,7 @@ void BandPainter::paint(std::span<const ImageToPaint> images)
     QtConcurrent::blockingMap(&threads_, bands, paintBand);
     // Each thread leaves what it read behind in a heap of its own.
     returnFreedMemory();
+    threadsEnded_.start();
 }
 
 } // namespace kavanti

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QThreadPool>
+#include <QTimer>
 #include <functional>
 #include <span>
 
@@ -32,6 +33,8 @@ public:
 
 private:
     QThreadPool threads_;
+    /// Goes off once the threads have ended after their last band.
+    QTimer threadsEnded_;
 };
 
 } // namespace kavanti

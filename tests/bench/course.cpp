@@ -42,9 +42,11 @@ void MemoryThroughTheCourse(benchmark::State& state)
         const Walk::Each watch = [&](std::optional<double>) {
             highest = std::max(highest, residentMb());
         };
-        // The highest during each pass, and what is left at the main menu after it.
+        // The highest during each pass, and what is left at the main menu once the app has
+        // been put down after it: resident, and held.
         std::array<double, 2> highestIn{};
         std::array<double, 2> after{};
+        std::array<double, 2> heldAfter{};
         for (std::size_t pass = 0; pass < 2; ++pass) {
             highest = 0;
             Walk walk(user, {.lessonPages = 400, .gameScenes = 12}, watch);
@@ -52,13 +54,17 @@ void MemoryThroughTheCourse(benchmark::State& state)
             walk.games();
             walk.gallery();
             highestIn[pass] = highest;
+            user.rest(3s);
             after[pass] = residentMb();
+            heldAfter[pass] = heldMb();
         }
         state.counters["start_mb"] = atStart;
         state.counters["first_pass_mb"] = highestIn[0];
         state.counters["second_pass_mb"] = highestIn[1];
         state.counters["after_first_mb"] = after[0];
         state.counters["after_second_mb"] = after[1];
+        state.counters["held_after_first_mb"] = heldAfter[0];
+        state.counters["held_after_second_mb"] = heldAfter[1];
     }
 }
 BENCHMARK(MemoryThroughTheCourse)->Iterations(1)->Unit(benchmark::kSecond);

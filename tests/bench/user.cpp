@@ -4,7 +4,12 @@
 
 #include <QCoreApplication>
 #include <fstream>
+#include <thread>
 #include <unistd.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace kavanti {
 
@@ -97,6 +102,15 @@ void User::taps(const QStringList& names)
     }
 }
 
+void User::rest(std::chrono::milliseconds time)
+{
+    const Wall::time_point end = Wall::now() + time;
+    while (Wall::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        drawFrame();
+    }
+}
+
 double residentMb()
 {
     std::ifstream statm("/proc/self/statm");
@@ -104,6 +118,16 @@ double residentMb()
     long resident = 0;
     statm >> size >> resident;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+double heldMb()
+{
+#ifdef __GLIBC__
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1 << 20);
+#else
+    return 0;
+#endif
 }
 
 } // namespace kavanti

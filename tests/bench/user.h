@@ -58,6 +58,10 @@ public:
     double tapToChangeMs(const QString& name);
 
     void taps(const QStringList& names);
+
+    /// Leaves the app alone for `time` of real time, as a child who puts it down: threads that
+    /// have nothing to do end, and what they held is handed back.
+    void rest(std::chrono::milliseconds time);
     bool shows(const QString& name) { return driver_->shows(name); }
 
 private:
@@ -69,5 +73,9 @@ private:
 
 /// Resident memory of this process.
 double residentMb();
+
+/// What the C library has handed out to this process and not had back, wherever it lies: less
+/// than resident memory, and unmoved by how the library spreads it over pages.
+double heldMb();
 
 } // namespace kavanti
