@@ -47,6 +47,7 @@ protected:
         }
         app->wait(300ms);
     }
+
     QJsonObject record(const QString& name) { return app->records()[name].toObject(); }
 
     QTemporaryDir data;
