@@ -23,6 +23,12 @@ void Clip::gotoAndStop(int page)
 
 void Clip::gotoAndPlay(int page)
 {
+    play();
+    enter(page, Entry::Again);
+}
+
+void Clip::play()
+{
     // Counted from the start, so that rounding to milliseconds doesn't add up.
     const auto due = [start = stage().clock().now(), rate = pageRate_](int turns) {
         return start + Millis(1s) * turns / rate;
@@ -31,7 +37,6 @@ void Clip::gotoAndPlay(int page)
         enter(page_ + 1);
         return page_ < pageCount() ? std::optional(due(++turns)) : std::nullopt;
     });
-    enter(page);
 }
 
 QString Clip::pageName() const
@@ -48,14 +53,15 @@ int Clip::numberOf(const QString& label) const
     return found == pages_.end() ? 0 : static_cast<int>(found - pages_.begin()) + 1;
 }
 
-void Clip::enter(int page)
+void Clip::enter(int page, Entry entry)
 {
     if (page < 1 || page > pageCount())
         return;
     wanted_ = page;
+    again_ = entry == Entry::Again && page == page_ && !inScript_;
     if (std::exchange(inScript_, true))
         return;
-    while (page_ != wanted_) {
+    while (page_ != wanted_ || std::exchange(again_, false)) {
         visit_.end();
         page_ = wanted_;
         if (const Script& script = pages_[page_ - 1].script)

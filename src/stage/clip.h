@@ -29,9 +29,14 @@ public:
     void gotoAndStop(int page);
     void gotoAndStop(const QString& label) { gotoAndStop(numberOf(label)); }
 
-    /// Plays on until a script stops the clip, or to the last page, which it holds.
+    /// Plays on until a script stops the clip, or to the last page, which it holds. Playing from
+    /// the page already shown enters it anew, so that its script can stop the clip there again;
+    /// only that page's own script can't enter it anew.
     void gotoAndPlay(int page);
     void gotoAndPlay(const QString& label) { gotoAndPlay(numberOf(label)); }
+
+    /// Plays on from the page shown, which is not entered again.
+    void play();
 
     void stop() { playing_.cancel(); }
 
@@ -47,13 +52,17 @@ private:
         Script script;
     };
 
+    enum class Entry { Leave, Again };
+
     int numberOf(const QString& label) const;
-    void enter(int page);
+    /// `Again` ends the visit to the page already shown and runs its script once more.
+    void enter(int page, Entry entry = Entry::Leave);
 
     std::deque<Page> pages_;
     int page_ = 0;
     int pageRate_ = pagesPerSecond;
     int wanted_ = 0;
+    bool again_ = false;
     bool inScript_ = false;
     Visit visit_{*this};
     Subscription playing_;

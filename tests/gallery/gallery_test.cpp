@@ -207,6 +207,28 @@ TEST_F(Gallery, AnUnlockedTileSharesThenTellsItsStory)
     EXPECT_THAT(shownStars(), ElementsAre("7"));
 }
 
+TEST_F(Gallery, ASecondTapTellsTheSameStoryAgainAndStaysOnIt)
+{
+    storeKeys({"A0_Complete", "A1_Complete", "A2_Complete"});
+    enter();
+    struct Tap {
+        QString name;
+        QString description;
+        QString star;
+    };
+    // An unlocked tile, a locked one, and the share button that a tap on its tile also reaches.
+    for (const auto& [name, description, star] :
+         {Tap{tile(1), "gal1", "1"}, Tap{tile(4), "gal4b", "4"}, Tap{"btnShrGal3", "gal3", "3"}}) {
+        for (int time = 1; time <= 2; ++time) {
+            app->tap(name);
+            app->wait(1s);
+            EXPECT_EQ(page("mcTextGalDes"), description) << name.toStdString() << " " << time;
+            EXPECT_EQ(page("mcScroll"), "14") << name.toStdString() << " " << time;
+            EXPECT_THAT(shownStars(), ElementsAre(star));
+        }
+    }
+}
+
 TEST_F(Gallery, TheUnlockedFinalTileLeadsToTheFinalScreen)
 {
     storeKeys(completionKeys);

@@ -23,11 +23,67 @@ TEST_F(Clips, PlayTwentyFourPagesASecondUntilStoppedOrAtTheEnd)
     wait(10s);
     EXPECT_EQ(clip.pageName(), "halt");
 
-    clip.gotoAndPlay("halt");
+    clip.gotoAndPlay(50);
     wait(10s);
     EXPECT_EQ(clip.page(), 60);
     EXPECT_FALSE(stage.clock().nextDue());
 }
+
+// Asking again for the page already shown: to stop there is no new entry, but to play from it
+// enters it anew, as a second tap on a gallery tile replays its description and stops on it.
+struct AskingAgain {
+    const char* what;
+    std::function<void(Clip&)> ask;
+    int setUps; ///< of the page "halt", counting the first entry
+    QString pageAfter;
+    qsizetype timersRun; ///< one visit's timer at most: a new entry ends the last one's
+};
+
+class ClipAskedAgain : public BareStage, public testing::WithParamInterface<AskingAgain> {};
+
+TEST_P(ClipAskedAgain, EntersTheShownPageAnewOnlyToPlayFromIt)
+{
+    Clip& clip = stage.root().add<Clip>();
+    int setUps = 0;
+    clip.addPage("before");
+    clip.addPage("halt", [&](Visit& visit) {
+        ++setUps;
+        clip.stop();
+        visit.after(1s, [&] { log << "timer of halt"; });
+    });
+    clip.addPage("after");
+    clip.addPage("loop", [&](Visit&) { clip.gotoAndPlay("loop"); });
+    clip.addPage("end", [&](Visit&) { clip.stop(); });
+
+    clip.gotoAndPlay("before");
+    wait(100ms);
+    ASSERT_EQ(clip.pageName(), "halt");
+    wait(500ms);
+    GetParam().ask(clip);
+    wait(10s);
+
+    EXPECT_EQ(setUps, GetParam().setUps);
+    EXPECT_EQ(clip.pageName(), GetParam().pageAfter);
+    EXPECT_EQ(log.size(), GetParam().timersRun);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clips, ClipAskedAgain,
+    testing::Values(AskingAgain{"stop there", [](Clip& c) { c.gotoAndStop("halt"); }, 1, "halt", 1},
+                    AskingAgain{"play from it", [](Clip& c) { c.gotoAndPlay("halt"); }, 2, "halt",
+                                1},
+                    AskingAgain{"play from it twice",
+                                [](Clip& c) {
+                                    c.gotoAndPlay("halt");
+                                    c.gotoAndPlay("halt");
+                                },
+                                3, "halt", 1},
+                    AskingAgain{"play from a page that plays itself",
+                                [](Clip& c) { c.gotoAndPlay("loop"); }, 1, "end", 0}),
+    [](const auto& info) {
+        QString name = info.param.what;
+        return name.replace(' ', '_').toStdString();
+    });
 
 TEST_F(Clips, KeepAPaceOfTheirOwn)
 {

@@ -58,7 +58,8 @@ HouseLesson::HouseLesson(Item& parent, Shell& shell)
     // The house front: the door opens once its recording has been heard to the end.
     fillTo(frontPage - 1);
     addDoor(front_, "doorHouse");
-    const Action knockHouse = [this] { knock(front_, "doorHouse", "hintHouseDoor", "house"); };
+    // Its animation plays on from the house front's own page, which is not set up again.
+    const Action knockHouse = [this] { knock(front_, "doorHouse", "hintHouseDoor", {}); };
     front_.scene->addSpot("btnDoorHouse", "btnDoorHouse", knockHouse);
     Item& houseHint = front_.scene->addPart("hintHouseDoor", "hintHouseDoor");
     houseHint.setZValue(1);
@@ -256,7 +257,10 @@ void HouseLesson::swing(View& view, const QString& door, const QString& animatio
                              const double walk = std::max(0.0, (done - swung) / (1 - swung));
                              view.scene->zoom(doorway, 1 + (walkZoom - 1) * walk);
                          });
-    gotoAndPlay(animation);
+    if (animation.isEmpty())
+        play();
+    else
+        gotoAndPlay(animation);
 }
 
 void HouseLesson::resetHints()

@@ -32,6 +32,8 @@ private:
 
     /// Says "door" and opens `door` of `view` when the recording ends, or at once if it can't
     /// be played.
+    /// The door's animation plays from the label `animation`, or, when that is empty, on from the
+    /// page shown.
     void knock(View& view, const QString& door, const QString& hint, const QString& animation);
     void swing(View& view, const QString& door, const QString& animation);
 
