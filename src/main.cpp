@@ -44,6 +44,7 @@ int main(int argc, char* argv[])
     window.setWindowTitle(app.course.text("app.name").in(Language::English));
     window.resize(desktop.device.screenSize());
     window.show();
+    desktop.device.watch(*window.windowHandle());
     // Only the window manager waits for the icon, so the first screen is drawn before it.
     QTimer::singleShot(iconDelay, &window, [&window, &app] {
         window.setWindowIcon(app.stage.pictures().pixmap("emblems/drum", {64, 64}));

@@ -5,16 +5,49 @@
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTimer>
+#include <utility>
 
 namespace kavanti {
+
+std::optional<bool> inBackground(Qt::ApplicationState state)
+{
+    switch (state) {
+    case Qt::ApplicationSuspended:
+    case Qt::ApplicationHidden:
+        return true;
+    case Qt::ApplicationActive:
+        return false;
+    case Qt::ApplicationInactive:
+        break;
+    }
+    return std::nullopt;
+}
+
+bool inBackground(QWindow::Visibility visibility)
+{
+    return visibility == QWindow::Minimized || visibility == QWindow::Hidden;
+}
 
 DesktopDevice::DesktopDevice()
 {
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &connections_,
                      [this](Qt::ApplicationState state) {
-                         if (state != Qt::ApplicationActive)
-                             deactivated.notify();
+                         if (const std::optional<bool> background = inBackground(state))
+                             setInBackground(*background);
                      });
+}
+
+void DesktopDevice::watch(const QWindow& window)
+{
+    QObject::connect(
+        &window, &QWindow::visibilityChanged, &connections_,
+        [this](QWindow::Visibility visibility) { setInBackground(inBackground(visibility)); });
+}
+
+void DesktopDevice::setInBackground(bool background)
+{
+    if (std::exchange(inBackground_, background) != background && background)
+        deactivated.notify();
 }
 
 QString DesktopDevice::languageCode() const

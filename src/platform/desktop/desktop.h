@@ -4,11 +4,23 @@
 #include "platform/desktop/http_network.h"
 #include "platform/platform.h"
 
+#include <QWindow>
+#include <optional>
+
 namespace kavanti {
+
+/// Whether the app is in the background. On a desktop that is a window minimised or hidden, or
+/// the session suspended; a window that only loses the focus stays in the foreground. Empty where
+/// the news changes nothing, as an inactive application may be either.
+std::optional<bool> inBackground(Qt::ApplicationState state);
+bool inBackground(QWindow::Visibility visibility);
 
 class DesktopDevice : public Device {
 public:
     DesktopDevice();
+
+    /// Takes the app's window going out of sight as going to the background.
+    void watch(const QWindow& window);
 
     QString languageCode() const override;
     QSize screenSize() const override;
@@ -17,6 +29,10 @@ public:
     void quit() override;
 
 private:
+    /// Tells of the move to the background once, however many ways it is reported.
+    void setInBackground(bool background);
+
+    bool inBackground_ = false;
     QObject connections_;
 };
 
