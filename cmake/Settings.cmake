@@ -50,5 +50,8 @@ setting(APPS_URL "https://kavanti.invalid/apps"
 setting(FEEDBACK_EMAIL "feedback@kavanti.invalid"
     "Where feedback is mailed")
 
+setting(APP_ID "invalid.kavanti.Kavanti"
+    "The app's id on a desktop, which names its desktop entry, icon and AppStream description")
+
 configure_file(${PROJECT_SOURCE_DIR}/src/platform/settings.h.in
     ${PROJECT_BINARY_DIR}/generated/platform/settings.h @ONLY)

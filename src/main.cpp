@@ -1,4 +1,5 @@
 #include "platform/desktop/desktop.h"
+#include "platform/settings.h"
 #include "shell/app.h"
 #include "stage/memory.h"
 #include "stage/pacer.h"
@@ -27,6 +28,8 @@ int main(int argc, char* argv[])
     });
     QApplication application(argc, argv);
     QApplication::setApplicationName("kavanti");
+    // So that the desktop finds the entry, and its icon, that goes with the window.
+    QGuiApplication::setDesktopFileName(kavanti::settings::APP_ID);
 
     const QDir assets = findAssets();
     if (!App::holdsAssets(assets)) {

@@ -1,11 +1,14 @@
 """test_install.py BUILD: the app installed into a prefix of its own runs from any directory."""
 
+import configparser
 import os
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
 import unittest
+import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
 # Long enough for an app without its assets to have given up many times over.
@@ -13,12 +16,22 @@ MOMENT_SECONDS = 3
 PATIENCE_SECONDS = 120
 
 
+def exec_arguments(value: str) -> list[str]:
+    """The arguments of a desktop entry's Exec key: the entry's own escaping doubles each
+    backslash, and within double quotes a backslash escapes the next of \\ " ` $."""
+    value = value.replace("\\\\", "\\")
+    arguments = re.findall(r'"((?:[^"\\]|\\.)*)"|(\S+)', value)
+    return [re.sub(r'\\([\\"`$])', r"\1", quoted) if quoted else plain
+            for quoted, plain in arguments]
+
+
 class Installed(unittest.TestCase):
     build: Path
 
     def setUp(self):
         self.home = Path(self.enterContext(tempfile.TemporaryDirectory()))
-        self.prefix = self.home / "prefix"
+        # A prefix with characters that the desktop entry's command must escape.
+        self.prefix = self.home / "the $prefix's \"own\" place"
         subprocess.run(["cmake", "--install", self.build, "--prefix", self.prefix],
                        stdout=subprocess.DEVNULL, check=True, timeout=PATIENCE_SECONDS)
         self.elsewhere = self.home / "elsewhere"
@@ -45,6 +58,27 @@ class Installed(unittest.TestCase):
         except subprocess.TimeoutExpired:
             app.terminate()
             app.communicate(timeout=PATIENCE_SECONDS)
+
+    def test_its_desktop_entry_starts_and_shows_what_was_installed(self):
+        entries = list((self.prefix / "share" / "applications").glob("*.desktop"))
+        self.assertEqual(len(entries), 1)
+        app_id = entries[0].stem
+        entry = configparser.ConfigParser(interpolation=None)
+        entry.optionxform = str
+        entry.read(entries[0], encoding="utf-8")
+        section = entry["Desktop Entry"]
+
+        command = exec_arguments(section["Exec"])
+        self.assertEqual(command, [str(self.prefix / "bin" / "kavanti")])
+        self.assertTrue(os.access(command[0], os.X_OK))
+
+        icons = list((self.prefix / "share" / "icons" / "hicolor").glob(f"*/apps/{section['Icon']}.*"))
+        self.assertEqual([icon.name for icon in icons], [f"{app_id}.svg"])
+        self.assertIn("<svg", icons[0].read_text(encoding="utf-8"))
+
+        description = ElementTree.parse(self.prefix / "share" / "metainfo" / f"{app_id}.metainfo.xml")
+        self.assertEqual(description.findtext("id"), app_id)
+        self.assertEqual(description.findtext("launchable"), entries[0].name)
 
     def test_without_its_assets_it_says_so_in_one_line_and_fails(self):
         shutil.rmtree(self.prefix / "share" / "kavanti")

@@ -8,7 +8,10 @@ readonly BUILD_PACKAGES=(
     fonts-sil-andika tuxpaint-stamps-default sox lame
     ca-certificates xdg-utils
 )
-readonly CHECK_PACKAGES=(clang-format clang-tidy libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool)
+readonly CHECK_PACKAGES=(
+    clang-format clang-tidy libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool
+    desktop-file-utils appstream
+)
 
 say() {
     printf '==> %s\n' "$*"
