@@ -7,16 +7,36 @@
 namespace kavanti {
 namespace {
 
-// A voice placed in 3D for headphones would no longer sound as it was recorded.
-constexpr std::array<ALCint, 3> cardFormat{ALC_HRTF_SOFT, ALC_FALSE, 0};
+// The most sounds that the app plays at once, with room to spare: 12 through the whole course,
+// 29 when a long random walk taps faster than sounds can end. Every voice is mono, since the
+// decoder mixes a file down, and none goes through an effect, whose sends each voice would carry.
+// (OpenAL Soft 1.19 still keeps 256 voices however few sources are asked for.)
+constexpr ALCint mostVoices = 64;
 
-constexpr std::array<ALCint, 7> loopbackFormat{ALC_FORMAT_CHANNELS_SOFT,
-                                               ALC_MONO_SOFT,
-                                               ALC_FORMAT_TYPE_SOFT,
-                                               ALC_SHORT_SOFT,
-                                               ALC_FREQUENCY,
-                                               AudioDevice::loopbackRate,
-                                               0};
+// A voice placed in 3D for headphones would no longer sound as it was recorded.
+constexpr std::array<ALCint, 9> cardFormat{ALC_HRTF_SOFT,
+                                           ALC_FALSE,
+                                           ALC_MONO_SOURCES,
+                                           mostVoices,
+                                           ALC_STEREO_SOURCES,
+                                           0,
+                                           ALC_MAX_AUXILIARY_SENDS,
+                                           0,
+                                           0};
+
+constexpr std::array<ALCint, 13> loopbackFormat{ALC_FORMAT_CHANNELS_SOFT,
+                                                ALC_MONO_SOFT,
+                                                ALC_FORMAT_TYPE_SOFT,
+                                                ALC_SHORT_SOFT,
+                                                ALC_FREQUENCY,
+                                                AudioDevice::loopbackRate,
+                                                ALC_MONO_SOURCES,
+                                                mostVoices,
+                                                ALC_STEREO_SOURCES,
+                                                0,
+                                                ALC_MAX_AUXILIARY_SENDS,
+                                                0,
+                                                0};
 
 } // namespace
 
