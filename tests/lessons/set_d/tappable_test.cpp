@@ -16,7 +16,7 @@ TEST_F(ClockPage, SpeaksTimeThenNamesEachHandAsItOrItsMarkerIsTapped)
     const std::vector<std::array<QString, 4>> hands{
         {"btnHourHand", "hintClockHour", "period/hours.mp3", "wákàtí\nhours"},
         {"btnMinHand", "hintClockMin", "period/minutes.mp3", "ìṣẹ́jú\nminutes"},
-        {"btnSecHand", "hintClockSec", "period/seconds.mp3", "ìṣẹ́jú àáyá\nseconds"},
+        {"btnSecHand", "hintClockSec", "period/seconds.mp3", "ìṣẹ́jú-àáyá\nseconds"},
     };
     for (const auto& [hand, marker, recording, shown] : hands) {
         for (const QString& target : {hand, marker}) {
