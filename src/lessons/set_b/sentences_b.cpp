@@ -13,7 +13,7 @@ std::vector<std::vector<Member>> subjects()
         {person("figures/girl-joy", 1)},
         {person("boy", 0.9), thing("birthday-cake", 0.5)},
         {person("girl", 0.9), thing("birthday-cake", 0.5)},
-        {thing("tangerine", 0.4), thing("tangerine", 0.4), thing("tangerine", 0.4)},
+        {{.picture = "set-b/oranges-on-plate", .aspect = 400.0 / 250.0}},
         {thing("chair", 0.5), thing("chair", 0.5), thing("chair", 0.5), thing("chair", 0.5)},
         {thing("closed-book", 0.4), thing("closed-book", 0.4), thing("closed-book", 0.4),
          thing("closed-book", 0.4), thing("closed-book", 0.4)},

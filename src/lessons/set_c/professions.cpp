@@ -17,7 +17,7 @@ std::vector<Profession> professions()
         {"doctor", {person("set-c/doctor", 1)}},
         {"singer", {{.picture = "set-c/singer", .aspect = 478.0 / 612.0}}},
         {"driver", {{.picture = "set-c/driver", .aspect = 400.0 / 260.0}}},
-        {"writer", {{.picture = "games-bc/writer", .aspect = 414.0 / 620.0}}},
+        {"writer", {{.picture = "games-bc/writer", .aspect = 468.0 / 550.0}}},
         {"hunter", {{.picture = "games-bc/hunter", .aspect = 400.0 / 600.0}}},
         {"farmer", {person("set-c/farmer", 1)}},
         {"police", {person("set-c/police", 1)}},
