@@ -49,7 +49,7 @@ LessonIntro::LessonIntro(Item& parent, const Course& course, const Phrase& title
         const QRectF pill(inset, 440, width - 2 * inset, 130);
         if (!choice.alone.isEmpty()) {
             face.addNamed<PillButton>(choice.alone, pill.translated(0, 75),
-                                      Sign{"play", palette::palm}, course.text("lesson.watch"))
+                                      Sign{"watch", palette::palm}, course.text("lesson.watch"))
                 .onTap([choose, n] { choose(n, std::nullopt); });
             continue;
         }
