@@ -90,6 +90,22 @@ TEST_P(PictureLooks, NothingIsClippedHiddenOrOutOfReach)
         see("btnEnvtL", 1s);
 }
 
+TEST_P(PictureLooks, EveryViewIsTitledWithACapital)
+{
+    startLooking();
+    app->tap("mnLesson");
+    app->wait(3s);
+    for (const auto& [tile, title] : {std::pair{"mnLesB2", "mcTitleBp2"},
+                                      {"mnLesB3", "mcTitleIt"},
+                                      {"mnLesC4", "mcTitlePla2"}}) {
+        app->tap(tile);
+        app->tap("btnStart");
+        const QString shown = text(title);
+        EXPECT_TRUE(!shown.isEmpty() && shown.front().isUpper()) << shown.toStdString();
+        app->tap("btnHome");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, PictureLooks, testing::ValuesIn(looksCases), nameOfCase);
 
 } // namespace
