@@ -9,8 +9,12 @@ constexpr double cardTop = 250;
 constexpr double cardHeight = 740;
 constexpr double gap = 40;
 constexpr double widest = 560;
-/// Below this a card has no room for the captions of its two ways, and shows their signs alone.
+/// Below this width cards stand closer, and their ways reach nearer to their edges, so that the
+/// words of each way still fit.
 constexpr double narrowest = 420;
+constexpr double closeGap = 20;
+/// Kept clear on each side of the title, for the home button at the top right.
+constexpr double titleInset = 220;
 
 } // namespace
 
@@ -19,13 +23,20 @@ LessonIntro::LessonIntro(Item& parent, const Course& course, const Phrase& title
     : Item(parent)
 {
     const QRectF safe = stage().safeArea().rect();
-    addNamed<Multilingual>("mcTitle", QRectF(safe.left() + 120, 60, safe.width() - 440, 140),
+    // Centred over the cards it heads, as wide on the left as the home button needs on the right.
+    addNamed<Multilingual>("mcTitle",
+                           QRectF(safe.left() + titleInset, 60, safe.width() - 2 * titleInset, 140),
                            TextStyle{.size = 84, .colour = palette::indigo}, title);
 
     const auto count = static_cast<double>(choices.size());
-    const double width = std::min(widest, (safe.width() - 160 - gap * (count - 1)) / count);
-    double left = safe.center().x() - (width * count + gap * (count - 1)) / 2;
-    for (std::size_t n = 1; n <= choices.size(); ++n, left += width + gap) {
+    const auto widthWith = [&](double spacing) {
+        return std::min(widest, (safe.width() - 160 - spacing * (count - 1)) / count);
+    };
+    const bool narrow = widthWith(gap) < narrowest;
+    const double spacing = narrow ? closeGap : gap;
+    const double width = widthWith(spacing);
+    double left = safe.center().x() - (width * count + spacing * (count - 1)) / 2;
+    for (std::size_t n = 1; n <= choices.size(); ++n, left += width + spacing) {
         const Choice& choice = choices[n - 1];
         Item& face = add<Card>(QRectF(left, cardTop, width, cardHeight),
                                CardStyle{.face = palette::cream, .lip = colour})
@@ -34,27 +45,16 @@ LessonIntro::LessonIntro(Item& parent, const Course& course, const Phrase& title
         face.add<Multilingual>(QRectF(20, 310, width - 40, 110),
                                TextStyle{.size = 60, .colour = palette::indigo}, choice.title);
 
-        const QRectF pill(30, 440, width - 60, 130);
+        const double inset = narrow ? 10 : 30;
+        const QRectF pill(inset, 440, width - 2 * inset, 130);
         if (!choice.alone.isEmpty()) {
             face.addNamed<PillButton>(choice.alone, pill.translated(0, 75),
-                                      Sign{"play", palette::palm}, course.text("lesson.watch"))
+                                      Sign{"watch", palette::palm}, course.text("lesson.watch"))
                 .onTap([choose, n] { choose(n, std::nullopt); });
             continue;
         }
         const QString autoPlayName = "mcAutoPlay" + QString::number(n);
         const QString readMyselfName = "mcReadMyself" + QString::number(n);
-        if (width < narrowest) {
-            const double y = pill.top() + 60;
-            const double side = RoundButton::diameter;
-            const double space = (width - 2 * side) / 3;
-            face.addNamed<RoundButton>(autoPlayName, Sign{"listen", palette::palm},
-                                       QPointF(space, y))
-                .onTap([choose, n] { choose(n, Mode::AutoPlay); });
-            face.addNamed<RoundButton>(readMyselfName, Sign{"book", palette::laterite},
-                                       QPointF(2 * space + side, y))
-                .onTap([choose, n] { choose(n, Mode::ReadMyself); });
-            continue;
-        }
         auto& autoPlay = face.addNamed<PillButton>(
             autoPlayName, pill, Sign{"listen", palette::palm}, course.text("lesson.autoPlay"));
         auto& readMyself = face.addNamed<PillButton>(readMyselfName, pill.translated(0, 150),

@@ -45,6 +45,30 @@ TEST_P(LessonLooks, NothingIsClippedMissingOrOutOfReach)
         walk(tile, 1);
 }
 
+TEST_P(LessonLooks, IntroTitleHeadsItsChoicesWhichNameTheirWays)
+{
+    startLooking();
+    app->tap("mnLesson");
+    // Three cards with room to spare, five narrow ones, and a section beside a part only watched.
+    QStringList listenWords;
+    QStringList readWords;
+    for (const auto& [tile, last] : {std::pair{"mnLesA1", "mcReadMyself3"},
+                                     {"mnLesB1", "mcReadMyself5"},
+                                     {"mnLesD1", "mcRhyme"}}) {
+        SCOPED_TRACE(tile);
+        app->tap(tile);
+        const double middle = (box("mcAutoPlay1").left() + box(last).right()) / 2;
+        EXPECT_NEAR(box("mcTitle").center().x(), middle, 1);
+        listenWords << app->look("mcAutoPlay1").text.value_or("");
+        readWords << app->look("mcReadMyself1").text.value_or("");
+        app->tap("btnHome");
+    }
+    EXPECT_NE(listenWords.first(), "");
+    EXPECT_NE(listenWords.first(), readWords.first());
+    for (const QStringList& words : {listenWords, readWords})
+        EXPECT_EQ(words.count(words.first()), words.size()) << words.join(" | ").toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(, LessonLooks, testing::ValuesIn(looksCases), nameOfCase);
 
 } // namespace

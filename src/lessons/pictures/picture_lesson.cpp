@@ -15,6 +15,14 @@ constexpr int award = 100;
 constexpr QRectF middleCard{460, 150, 1000, 640};
 constexpr QRectF bottomButton{710, 842, 500, 140};
 
+/// A meaning as a title: the tables write it in lower case, as it stands under its Yoruba word.
+QString asTitle(QString meaning)
+{
+    if (!meaning.isEmpty())
+        meaning[0] = meaning[0].toUpper();
+    return meaning;
+}
+
 } // namespace
 
 PictureLesson::PictureLesson(Item& parent, Shell& shell, PictureLessonLook look)
@@ -130,7 +138,7 @@ void PictureLesson::enterView(Visit& visit, const QString& titleName)
     Item& card = visit.add<Card>(box, CardStyle{.face = palette::cream, .radius = 44}).face();
     card.addNamed<Label>(titleName, card.boundingRect().adjusted(24, 0, -24, 0),
                          TextStyle{.size = 44, .colour = palette::indigo},
-                         title.meaning.in(lingo().value_or(Language::English)));
+                         asTitle(title.meaning.in(lingo().value_or(Language::English))));
 }
 
 } // namespace kavanti

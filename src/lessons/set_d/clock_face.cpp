@@ -32,7 +32,6 @@ constexpr double minute = 60;
 constexpr double hour = 60 * minute;
 constexpr double halfDay = 12 * hour;
 
-constexpr double tenPastTen = 10 * hour + 10 * minute + 30;
 constexpr Millis turnTime = 6s;
 
 double degreesOf(Hand which, double seconds)
@@ -44,7 +43,7 @@ double degreesOf(Hand which, double seconds)
 
 } // namespace
 
-ClockFace::ClockFace(Item& parent, QPointF centre, double diameter)
+ClockFace::ClockFace(Item& parent, QPointF centre, double diameter, double seconds)
     : Item(parent, QRectF(centre - QPointF(diameter, diameter) / 2, QSizeF(diameter, diameter)))
 {
     add<Picture>(boundingRect(), "set-d/clock-face");
@@ -61,13 +60,13 @@ ClockFace::ClockFace(Item& parent, QPointF centre, double diameter)
         shown.setTransformOriginPoint(pivot);
         hands_.at(index++) = &shown;
     }
-    show(tenPastTen);
+    show(seconds);
 }
 
-QPointF ClockFace::tipOf(Hand which) const
+QPointF ClockFace::along(Hand which, double share) const
 {
     const std::size_t index = static_cast<std::size_t>(which);
-    const double reach = looks.at(index).reach * width() * dialRadius * 0.8;
+    const double reach = looks.at(index).reach * width() * dialRadius * share;
     const double angle = qDegreesToRadians(degreesOf(which, seconds_));
     return mapToParent(boundingRect().center() +
                        QPointF(std::sin(angle), -std::cos(angle)) * reach);

@@ -9,13 +9,16 @@ enum class Hand { Hour, Minute, Second };
 /// A wall clock whose three hands can each be tapped, and can show time passing.
 class ClockFace : public Item {
 public:
-    /// Shows ten past ten and half a minute, so that no hand hides another.
-    ClockFace(Item& parent, QPointF centre, double diameter);
+    /// Ten past ten and half a minute: no hand hides another.
+    static constexpr double tenPastTen = 10 * 3600 + 10 * 60 + 30;
+
+    /// Shows the time `seconds` after twelve o'clock.
+    ClockFace(Item& parent, QPointF centre, double diameter, double seconds = tenPastTen);
 
     Item& hand(Hand which) const { return *hands_.at(static_cast<std::size_t>(which)); }
 
-    /// Where a finger finds the hand best: near its tip, where it is apart from the others.
-    QPointF tipOf(Hand which) const;
+    /// The point on the hand at `share` of its length from the centre, in the parent's units.
+    QPointF along(Hand which, double share) const;
 
     /// Turns `which` once round, as a minute or an hour passes, and moves the next hand on by
     /// that much. It plays once and holds; dropping the subscription freezes it where it is.

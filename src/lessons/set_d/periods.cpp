@@ -12,16 +12,21 @@ constexpr QPointF clockCentre(620, 440);
 constexpr double clockSide = 460;
 constexpr double hintSide = 130;
 
+/// Twenty-two minutes and 36 seconds past ten: every hand points between two of the dial's
+/// numerals, so that the hint markers on them leave each numeral in sight.
+constexpr double shownTime = 10 * 3600 + 22 * 60 + 36;
+
 struct HandWord {
     Hand hand;
     Sound word;
     QString hint;
+    double hintAt; ///< the share of the hand's length where its marker stands, clear of numerals
 };
 
 const std::array handWords{
-    HandWord{Hand::Hour, "period/hours.mp3", "hintClockHour"},
-    HandWord{Hand::Minute, "period/minutes.mp3", "hintClockMin"},
-    HandWord{Hand::Second, "period/seconds.mp3", "hintClockSec"},
+    HandWord{Hand::Hour, "period/hours.mp3", "hintClockHour", 0.7},
+    HandWord{Hand::Minute, "period/minutes.mp3", "hintClockMin", 0.8},
+    HandWord{Hand::Second, "period/seconds.mp3", "hintClockSec", 0.95},
 };
 
 /// The clock whose hands say what they are: the lesson's first word is time itself.
@@ -35,14 +40,14 @@ void clockPage(PageHost& host)
     // The section's own recording has only just started, so the two sound together.
     host.play(defaultRecording);
 
-    auto& clock = host.visit().add<ClockFace>(clockCentre, clockSide);
+    auto& clock = host.visit().addNamed<ClockFace>("mcClock", clockCentre, clockSide, shownTime);
     for (const HandWord& each : handWords) {
         const Action tapped = [&host, say, sound = each.word] {
             host.play(sound);
             say(sound);
         };
         clock.hand(each.hand).onTap(tapped);
-        const QPointF tip = clock.tipOf(each.hand);
+        const QPointF tip = clock.along(each.hand, each.hintAt);
         host.addHint(each.hint,
                      QRectF(tip - QPointF(hintSide, hintSide) / 2, QSizeF(hintSide, hintSide)),
                      tapped);

@@ -1,12 +1,48 @@
 #include "kit/button.h"
+#include "kit/card.h"
 #include "lessons/looks_play.h"
 
 namespace kavanti {
 namespace {
 
+bool isInsideA(const Item& item, auto isKind)
+{
+    for (const Item* around = item.parent(); around; around = around->parent()) {
+        if (isKind(around))
+            return true;
+    }
+    return false;
+}
+
+/// Fails for a place to tap, or a hint marker, that lies even in part under a card that stands
+/// over the drawing, such as the caption or the title: a child would not see all of it.
+void expectNothingTappableUnderACard(Stage& stage)
+{
+    const auto isButton = [](const Item* item) { return dynamic_cast<const Button*>(item); };
+    std::vector<const Item*> cards;
+    for (Item* item : stage.root().tree()) {
+        if (item->isVisible() && dynamic_cast<Card*>(item) && !isInsideA(*item, isButton))
+            cards.push_back(item);
+    }
+    for (Item* item : stage.root().tree()) {
+        const QString name = item->objectName();
+        if (!item->isVisible() || isButton(item) || isInsideA(*item, isButton) ||
+            !(name.startsWith("btn") || name.startsWith("hint")))
+            continue;
+        for (const Item* card : cards) {
+            const QRectF under = item->stageBox() & card->stageBox();
+            EXPECT_TRUE(under.isEmpty())
+                << name << " lies under a card by " << under.width() << " × " << under.height();
+        }
+    }
+}
+
 /// Every view of the three picture lessons, in each language and on another shape of screen.
 class PictureLooks : public LooksPlay {
 protected:
+    /// Views whose every tappable thing stands clear of the cards over it.
+    bool cardsClear = false;
+
     void inspect()
     {
         LooksPlay::inspect();
@@ -36,6 +72,8 @@ protected:
                     << name << " lies under the caption";
             }
         }
+        if (cardsClear)
+            expectNothingTappableUnderACard(stage);
     }
 
     void see(const QString& button, Millis wait = 3500ms)
@@ -75,6 +113,7 @@ TEST_P(PictureLooks, NothingIsClippedHiddenOrOutOfReach)
     see("btnD4");
     app->tap("btnHome");
 
+    cardsClear = true;
     see("mnLesB3");
     see("btnStart");
     for (const QString button :
@@ -83,11 +122,28 @@ TEST_P(PictureLooks, NothingIsClippedHiddenOrOutOfReach)
           "btnDoorBedroom", "btnBackBedroom", "btnBackPassage2"})
         see(button);
     app->tap("btnHome");
+    cardsClear = false;
 
     see("mnLesC4");
     see("btnStart");
     for (int step = 0; step < 10; ++step)
         see("btnEnvtL", 1s);
+}
+
+TEST_P(PictureLooks, EveryViewIsTitledWithACapital)
+{
+    startLooking();
+    app->tap("mnLesson");
+    app->wait(3s);
+    for (const auto& [tile, title] : {std::pair{"mnLesB2", "mcTitleBp2"},
+                                      {"mnLesB3", "mcTitleIt"},
+                                      {"mnLesC4", "mcTitlePla2"}}) {
+        app->tap(tile);
+        app->tap("btnStart");
+        const QString shown = text(title);
+        EXPECT_TRUE(!shown.isEmpty() && shown.front().isUpper()) << shown.toStdString();
+        app->tap("btnHome");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, PictureLooks, testing::ValuesIn(looksCases), nameOfCase);

@@ -1,5 +1,7 @@
 #include "lessons/set_d/set_d_play.h"
 
+#include <QFontMetricsF>
+
 namespace kavanti {
 
 namespace {
@@ -30,6 +32,36 @@ TEST_F(ClockPage, SpeaksTimeThenNamesEachHandAsItOrItsMarkerIsTapped)
     app->wait(10s);
     EXPECT_EQ(app->page(), "all");
     EXPECT_EQ(shownOf({"hintClockHour", "hintClockMin", "hintClockSec"}).size(), 3);
+}
+
+/// The nearest that the ink of `text` comes to a round marker, drawn on the dial as the clock's
+/// picture draws its numerals: bold, 58 of its 512 units high, centred on a point of the baseline.
+double gapBetween(const QRectF& marker, const QRectF& clock, const QString& text, QPointF base)
+{
+    const double scale = clock.width() / 512;
+    QFont font("Andika");
+    font.setBold(true);
+    font.setPixelSize(qRound(58 * scale));
+    const QFontMetricsF metrics(font);
+    const QRectF ink = metrics.tightBoundingRect(text).translated(
+        clock.topLeft() + base * scale - QPointF(metrics.horizontalAdvance(text) / 2, 0));
+    const QPointF centre = marker.center();
+    const QPointF nearest(std::clamp(centre.x(), ink.left(), ink.right()),
+                          std::clamp(centre.y(), ink.top(), ink.bottom()));
+    return QLineF(centre, nearest).length() - marker.width() / 2;
+}
+
+TEST_F(ClockPage, HintMarkersLeaveEveryNumeralInSight)
+{
+    open("mnLesD3");
+    app->tap("mcReadMyself1");
+    const QRectF clock = box("mcClock");
+    const std::vector<std::pair<QString, QPointF>> numerals{
+        {"12", {256, 126}}, {"3", {406, 276}}, {"6", {256, 426}}, {"9", {106, 276}}};
+    for (const QString marker : {"hintClockHour", "hintClockMin", "hintClockSec"}) {
+        for (const auto& [numeral, base] : numerals)
+            EXPECT_GT(gapBetween(box(marker), clock, numeral, base), 0) << marker << " " << numeral;
+    }
 }
 
 class SentencesD : public SetDPlay {};
