@@ -122,7 +122,6 @@ TEST_P(PictureLooks, NothingIsClippedHiddenOrOutOfReach)
           "btnDoorBedroom", "btnBackBedroom", "btnBackPassage2"})
         see(button);
     app->tap("btnHome");
-    cardsClear = false;
 
     see("mnLesC4");
     see("btnStart");
