@@ -1,3 +1,4 @@
+#include "platform/data_lock.h"
 #include "platform/desktop/desktop.h"
 #include "shell/app.h"
 #include "stage/memory.h"
@@ -35,6 +36,13 @@ int main(int argc, char* argv[])
     }
 
     Desktop desktop;
+    // Held until the app ends, before the first record is opened.
+    const DataLock lock(desktop.device.dataFolder());
+    if (lock.outcome() == DataLock::Outcome::HeldByAnother) {
+        std::cerr << "kavanti: another copy is already using "
+                  << qPrintable(desktop.device.dataFolder().path()) << '\n';
+        return EXIT_FAILURE;
+    }
     App app(desktop.platform(), {.assets = assets, .seed = std::random_device()()},
             soundCard.get());
     const Pacer pacer(app.stage);
