@@ -30,7 +30,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName("kavanti");
 
     const QDir assets = findAssets();
-    if (!App::holdsAssets(assets)) {
+    if (!holdsAssets(assets)) {
         std::cerr << "kavanti: the assets are missing from " << qPrintable(assets.path()) << '\n';
         return EXIT_FAILURE;
     }

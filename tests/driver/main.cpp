@@ -43,7 +43,7 @@ Arguments readArguments()
         throw DriverError("--data is required");
     if (options.size.isEmpty() || !seedIsNumber)
         throw DriverError("--size takes WxH, and --seed a number");
-    if (!App::holdsAssets(options.assets))
+    if (!holdsAssets(options.assets))
         throw DriverError("the assets are missing from " + options.assets.path());
     return {options, parser.values("set")};
 }

@@ -59,5 +59,14 @@ TEST_F(DriverProgram, ASecondCopyOnTheSameDataSaysSoInOneLineAndStoresNothing)
     EXPECT_EQ(Record::stored(data.path(), "userlang"), QJsonObject({{"lingo", "sp"}}));
 }
 
+TEST_F(DriverProgram, AssetsWithNothingButAnEmptyFolderOfTextsStopItInOneLine)
+{
+    const QTemporaryDir assets;
+    QDir(assets.path()).mkpath("texts");
+    EXPECT_EQ(runToItsEnd(first, {"--data", data.path(), "--assets", assets.path()}),
+              "kavanti-drive: the assets are missing from " + assets.path().toUtf8() + "\n");
+    EXPECT_EQ(first.exitCode(), EXIT_FAILURE);
+}
+
 } // namespace
 } // namespace kavanti
