@@ -1,3 +1,4 @@
+#include "platform/data_lock.h"
 #include "platform/desktop/desktop.h"
 #include "platform/settings.h"
 #include "shell/app.h"
@@ -32,12 +33,19 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(kavanti::settings::APP_ID);
 
     const QDir assets = findAssets();
-    if (!App::holdsAssets(assets)) {
+    if (!holdsAssets(assets)) {
         std::cerr << "kavanti: the assets are missing from " << qPrintable(assets.path()) << '\n';
         return EXIT_FAILURE;
     }
 
     Desktop desktop;
+    // Held until the app ends, before the first record is opened.
+    const DataLock lock(desktop.device.dataFolder());
+    if (lock.outcome() == DataLock::Outcome::HeldByAnother) {
+        std::cerr << "kavanti: another copy is already using "
+                  << qPrintable(desktop.device.dataFolder().path()) << '\n';
+        return EXIT_FAILURE;
+    }
     App app(desktop.platform(), {.assets = assets, .seed = std::random_device()()},
             soundCard.get());
     const Pacer pacer(app.stage);

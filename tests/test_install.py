@@ -1,12 +1,14 @@
 """test_install.py BUILD: the app installed into a prefix of its own runs from any directory."""
 
 import configparser
+import fcntl
 import os
 import re
 import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
@@ -86,6 +88,35 @@ class Installed(unittest.TestCase):
         _, errors = app.communicate(timeout=PATIENCE_SECONDS)
         self.assertEqual(app.returncode, 1)
         self.assertRegex(errors, r"\Akavanti: the assets are missing from .*\n\Z")
+
+    def test_a_second_copy_on_the_same_data_says_so_in_one_line_and_fails(self):
+        data = self.home / "data" / "kavanti"
+        first = self.start()
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while not self.is_locked(data / ".kavanti-lock"):
+            self.assertIsNone(first.poll(), "the first copy stopped")
+            self.assertLess(time.monotonic(), deadline, "the first copy never took its data")
+        before = {file.name: file.read_bytes() for file in data.iterdir()}
+
+        second = self.start()
+        _, errors = second.communicate(timeout=PATIENCE_SECONDS)
+        self.assertEqual(second.returncode, 1)
+        self.assertEqual(errors, f"kavanti: another copy is already using {data}\n")
+        self.assertEqual({file.name: file.read_bytes() for file in data.iterdir()}, before)
+        self.assertIsNone(first.poll())
+        first.terminate()
+        first.communicate(timeout=PATIENCE_SECONDS)
+
+    @staticmethod
+    def is_locked(file: Path) -> bool:
+        try:
+            with file.open("rb") as lock:
+                fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+                return False
+        except FileNotFoundError:
+            return False
+        except BlockingIOError:
+            return True
 
 
 if __name__ == "__main__":

@@ -1,40 +1,96 @@
 #include "platform/record.h"
 
+#include "platform/descriptor.h"
+
 #include <QJsonDocument>
-#include <QRegularExpression>
-#include <QSaveFile>
+#include <array>
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace kavanti {
 namespace {
+
+constexpr mode_t ownerOnly = S_IRUSR | S_IWUSR;
 
 QString pathOf(const QDir& folder, const QString& name)
 {
     return folder.absoluteFilePath(name + ".json");
 }
 
-/// A flush cut short by a kill leaves its unfinished copy beside the file, where nothing would
-/// ever remove it. QSaveFile names it after the file, with a dot and six letters or digits.
-void removeUnfinishedCopies(const QString& path)
+/// Where a flush writes: past any links, so that a file linked elsewhere stays where it is.
+QString finalPathOf(const QString& path)
+{
+    constexpr int deepest = 128;
+    QFileInfo file(path);
+    for (int depth = 0; file.isSymLink() && depth < deepest; ++depth)
+        file.setFile(file.symLinkTarget());
+    return file.isSymLink() ? path : file.filePath();
+}
+
+/// A flush writes the new file beside the old one under this name, which is the app's alone, and
+/// only then gives it the old one's name. A flush cut short by a kill leaves it behind.
+QString unfinishedCopyOf(const QString& path)
 {
     const QFileInfo file(path);
-    const QRegularExpression copy(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(file.fileName()) + R"(\.[0-9A-Za-z]{6})"));
-    const QDir folder = file.dir();
-    for (const QString& name : folder.entryList({file.fileName() + ".*"}, QDir::Files)) {
-        if (copy.match(name).hasMatch())
-            QFile::remove(folder.filePath(name));
+    return file.dir().filePath('.' + file.fileName() + ".kavanti-unfinished");
+}
+
+/// The content of a regular file that holds at most `Record::largestFile` bytes.
+std::optional<QByteArray> readRecordFile(const QString& path)
+{
+    // A pipe opened for reading would wait for a writer, so nothing waits here; and the kind of
+    // file is asked of what was opened, as the name may have changed hands in between.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    struct stat status {};
+    if (!file.isOpen() || fstat(file.number(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_size > Record::largestFile)
+        return std::nullopt;
+    // The file may grow while it is read, so the size it had is no bound.
+    QByteArray content;
+    std::array<char, 1 << 16> buffer{};
+    for (;;) {
+        const ssize_t got = ::read(file.number(), buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            return content;
+        content.append(buffer.data(), got);
+        if (content.size() > Record::largestFile)
+            return std::nullopt;
     }
+}
+
+bool writeAll(int descriptor, const QByteArray& bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t written = ::write(descriptor, bytes.constData() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
 }
 
 } // namespace
 
-Record::Record(const QDir& folder, const QString& name) : path_(pathOf(folder, name))
+bool syncToDisk(int descriptor)
 {
-    removeUnfinishedCopies(path_);
+    // A file system that has no sync for this kind of file has nothing more to offer.
+    return ::fsync(descriptor) == 0 || errno == EINVAL;
+}
+
+Record::Record(const QDir& folder, const QString& name, Sync sync)
+    : path_(pathOf(folder, name)), sync_(std::move(sync))
+{
     if (const auto values = stored(folder, name))
         values_ = *values;
     else
         unreadableFileInTheWay_ = !setAside();
+    QFile::remove(unfinishedCopyOf(finalPathOf(path_)));
 }
 
 std::optional<QString> Record::read(const QString& key) const
@@ -68,10 +124,10 @@ void Record::clear()
 
 std::optional<QJsonObject> Record::stored(const QDir& folder, const QString& name)
 {
-    QFile file(pathOf(folder, name));
-    if (!file.open(QIODevice::ReadOnly))
+    const auto content = readRecordFile(pathOf(folder, name));
+    if (!content)
         return std::nullopt;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    const QJsonDocument document = QJsonDocument::fromJson(*content);
     return document.isObject() ? std::optional(document.object()) : std::nullopt;
 }
 
@@ -88,12 +144,24 @@ bool Record::setAside() const
 
 bool Record::save() const
 {
+    const QString target = finalPathOf(path_);
+    const QString folder = QFileInfo(target).path();
+    const QString copy = unfinishedCopyOf(target);
+    if (!QDir().mkpath(folder))
+        return false;
     const QByteArray json = QJsonDocument(values_).toJson();
-    QSaveFile file(path_);
-    // commit() alone overlooks a disk that fills up while it empties its buffer.
-    return QDir().mkpath(QFileInfo(path_).path()) && file.open(QIODevice::WriteOnly) &&
-           file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-           file.write(json) == json.size() && file.flush() && file.commit();
+    Descriptor file(copy, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, ownerOnly);
+    // The mode that a file is made with loses what the umask takes, and an old copy keeps its own.
+    const bool written = file.isOpen() && fchmod(file.number(), ownerOnly) == 0 &&
+                         writeAll(file.number(), json) && sync_(file.number()) && file.close();
+    if (!written ||
+        ::rename(QFile::encodeName(copy).constData(), QFile::encodeName(target).constData()) != 0) {
+        QFile::remove(copy);
+        return false;
+    }
+    // The new name is only sure to outlive a power cut once its folder is synced too.
+    const Descriptor names(folder, O_RDONLY | O_DIRECTORY);
+    return names.isOpen() && sync_(names.number());
 }
 
 } // namespace kavanti

@@ -25,8 +25,6 @@ struct App {
         stage.scene().setBackgroundBrush(palette::indigo);
     }
 
-    static bool holdsAssets(const QDir& folder) { return folder.exists("texts"); }
-
     void start()
     {
         stage.handle([this] { document.start(); });

@@ -1,4 +1,5 @@
 #include "driver/commands.h"
+#include "platform/data_lock.h"
 #include "platform/desktop/desktop.h"
 
 #include <QApplication>
@@ -10,8 +11,13 @@ namespace {
 
 using namespace kavanti;
 
-/// Also stores the keys given with --set.
-Driver::Options readArguments()
+struct Arguments {
+    Driver::Options options;
+    /// RECORD.KEY=VALUE, to be stored before the app starts.
+    QStringList settings;
+};
+
+Arguments readArguments()
 {
     QCommandLineParser parser;
     parser.setApplicationDescription("Runs Kavanti off screen: a command in, a line of JSON out.");
@@ -37,11 +43,9 @@ Driver::Options readArguments()
         throw DriverError("--data is required");
     if (options.size.isEmpty() || !seedIsNumber)
         throw DriverError("--size takes WxH, and --seed a number");
-    if (!App::holdsAssets(options.assets))
+    if (!holdsAssets(options.assets))
         throw DriverError("the assets are missing from " + options.assets.path());
-    for (const QString& setting : parser.values("set"))
-        Driver::store(options.data, setting);
-    return options;
+    return {options, parser.values("set")};
 }
 
 } // namespace
@@ -51,7 +55,14 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication application(argc, argv);
     try {
-        Driver driver(readArguments());
+        const auto [options, settings] = readArguments();
+        // Like the app, it keeps its data folder to itself from before the first key is stored.
+        const DataLock lock(options.data);
+        if (lock.outcome() == DataLock::Outcome::HeldByAnother)
+            throw DriverError("another copy is already using " + options.data.path());
+        for (const QString& setting : settings)
+            Driver::store(options.data, setting);
+        Driver driver(options);
         for (std::string line; std::getline(std::cin, line);) {
             if (line.ends_with('\r'))
                 line.pop_back();

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,6 +35,7 @@ private:
 class Records : public testing::Test {
 protected:
     QJsonObject stored() { return Record::stored(folder, "user").value(); }
+    QStringList files() { return folder.entryList(QDir::Files | QDir::Hidden | QDir::System); }
 
     QTemporaryDir temporary;
     QDir folder{temporary.path()};
@@ -82,7 +84,7 @@ TEST_F(Records, AFailedFlushLeavesTheOldFileAndTheNextStoresEverything)
 
     record.flush();
     EXPECT_EQ(stored(), QJsonObject({{"first", "1"}, {"second", "2"}}));
-    EXPECT_THAT(folder.entryList(QDir::Files), ElementsAre("user.json"));
+    EXPECT_THAT(files(), ElementsAre("user.json"));
 }
 
 TEST_F(Records, EveryUnreadableFileIsSetAsideAndTheRecordOpensEmpty)
@@ -97,6 +99,120 @@ TEST_F(Records, EveryUnreadableFileIsSetAsideAndTheRecordOpensEmpty)
     }
     for (int number = 1; const QByteArray& content : broken)
         EXPECT_EQ(readFile(file + ".unreadable-" + QString::number(number++)), content);
+}
+
+/// A record of exactly `size` bytes.
+QByteArray recordOfSize(qint64 size)
+{
+    return R"({"k": ")" + QByteArray(size - 9, 'a') + R"("})";
+}
+
+TEST_F(Records, AreReadOnlyFromRegularFilesOfABoundedSize)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const QString&)> make;
+        bool readable;
+    };
+    const std::vector<Case> cases{
+        {"a link to an endless file", [](const QString& path) { QFile::link("/dev/zero", path); },
+         false},
+        {"a link to endless noise", [](const QString& path) { QFile::link("/dev/urandom", path); },
+         false},
+        {"a pipe that nobody writes into",
+         [](const QString& path) {
+             mkfifo(QFile::encodeName(path).constData(), S_IRUSR | S_IWUSR);
+         },
+         false},
+        {"a file one byte too large",
+         [](const QString& path) { writeFile(path, recordOfSize(Record::largestFile + 1)); },
+         false},
+        {"a file of the largest size",
+         [](const QString& path) { writeFile(path, recordOfSize(Record::largestFile)); }, true},
+    };
+    for (const auto& [what, make, readable] : cases) {
+        make(file);
+        Record record(folder, "user");
+        EXPECT_EQ(record.has("k"), readable) << what;
+        EXPECT_EQ(QFileInfo::exists(file + ".unreadable-1"), !readable) << what;
+        if (!readable) {
+            record.write("key", "value");
+            record.flush();
+            EXPECT_EQ(Record::stored(folder, "user"), QJsonObject({{"key", "value"}})) << what;
+        }
+        for (const QString& name : files())
+            QFile::remove(folder.filePath(name));
+    }
+}
+
+TEST_F(Records, LeaveTheFilesOfOthersThatLieBesideThem)
+{
+    const QStringList others{"user.json.backup", "user.json.old001", "user.json.SAVED1",
+                             "user.json.x7Qa9Z", ".user.json.swp"};
+    for (const QString& name : others)
+        writeFile(folder.filePath(name), name.toUtf8());
+    // What a flush that was cut short left behind.
+    writeFile(folder.filePath(".user.json.kavanti-unfinished"), R"({"userPoints": "7)");
+
+    Record record(folder, "user");
+    record.write("userPoints", "100");
+    record.flush();
+    EXPECT_THAT(files(), testing::UnorderedElementsAreArray(others + QStringList{"user.json"}));
+    for (const QString& name : others)
+        EXPECT_EQ(readFile(folder.filePath(name)), name.toUtf8());
+}
+
+enum class Synced { File, Folder };
+
+Synced kindOf(int descriptor)
+{
+    struct stat status {};
+    fstat(descriptor, &status);
+    return S_ISDIR(status.st_mode) ? Synced::Folder : Synced::File;
+}
+
+TEST_F(Records, SyncTheNewFileAndThenTheFolderThatNamesIt)
+{
+    std::vector<std::pair<Synced, QJsonObject>> syncs;
+    Record record(folder, "user", [&](int descriptor) {
+        syncs.emplace_back(kindOf(descriptor),
+                           Record::stored(folder, "user").value_or(QJsonObject()));
+        return true;
+    });
+    record.write("first", "1");
+    record.flush();
+    const QJsonObject written{{"first", "1"}};
+    EXPECT_THAT(syncs, ElementsAre(testing::Pair(Synced::File, QJsonObject()),
+                                   testing::Pair(Synced::Folder, written)));
+}
+
+TEST_F(Records, AFailedSyncIsAFailedFlushAndTheNextStoresEverything)
+{
+    for (const Synced failing : {Synced::File, Synced::Folder}) {
+        std::optional<Synced> broken;
+        std::vector<Synced> syncs;
+        Record record(folder, "user", [&](int descriptor) {
+            syncs.push_back(kindOf(descriptor));
+            return kindOf(descriptor) != broken;
+        });
+        record.write("points", "10");
+        record.flush();
+        broken = failing;
+        record.write("points", "20");
+        record.flush();
+        if (failing == Synced::File) {
+            EXPECT_EQ(stored(), QJsonObject({{"points", "10"}}));
+        }
+        EXPECT_EQ(record.read("points"), "20");
+
+        broken.reset();
+        syncs.clear();
+        record.flush();
+        EXPECT_THAT(syncs, ElementsAre(Synced::File, Synced::Folder));
+        EXPECT_EQ(stored(), QJsonObject({{"points", "20"}}));
+        EXPECT_THAT(files(), ElementsAre("user.json"));
+        QFile::remove(file);
+    }
 }
 
 /// Each way in which the file can't be replaced, made and then undone.
@@ -167,8 +283,6 @@ QJsonObject version(int number)
 
 TEST_F(Records, AProcessKilledWhileFlushingLeavesTheLastVersionOrTheOneBefore)
 {
-    // Where the system can't make nameless files, an interrupted flush leaves a named one.
-    writeFile(file + ".x7Qa9Z", R"({"version": "0", "fir)");
     int lastSeen = 0;
     for (int round = 1; round <= 12; ++round) {
         std::array<int, 2> flushes{};
@@ -205,7 +319,7 @@ TEST_F(Records, AProcessKilledWhileFlushingLeavesTheLastVersionOrTheOneBefore)
         EXPECT_EQ(Record::stored(folder, "user"), version(number)) << "round " << round;
         lastSeen = number;
     }
-    EXPECT_THAT(folder.entryList(QDir::Files), ElementsAre("user.json"));
+    EXPECT_THAT(files(), ElementsAre("user.json"));
 }
 
 } // namespace
