@@ -1,4 +1,5 @@
 #include "kit/button.h"
+#include "kit/card.h"
 #include "lessons/looks_play.h"
 
 namespace kavanti {
@@ -7,11 +8,18 @@ namespace {
 /// Every view of the three picture lessons, in each language and on another shape of screen.
 class PictureLooks : public LooksPlay {
 protected:
+    enum class Cards { Unchecked, KeepClear };
+
+    /// Whether the views now walked keep every place to tap clear of their cards.
+    Cards cards_ = Cards::Unchecked;
+
     void inspect()
     {
         LooksPlay::inspect();
         SCOPED_TRACE((app->screen() + " " + app->page()).toStdString());
         Stage& stage = app->app().stage;
+        if (cards_ == Cards::KeepClear)
+            expectNothingToTapUnderACard(stage);
         for (Item* item : stage.root().tree()) {
             const QString name = item->objectName();
             const QRectF box = item->stageBox();
@@ -38,6 +46,32 @@ protected:
         }
     }
 
+    /// A card hides what lies under it, though it lets taps through: no place to tap, and no
+    /// marker of one, may stand there.
+    static void expectNothingToTapUnderACard(Stage& stage)
+    {
+        std::vector<Item*> cards;
+        std::vector<Item*> tappable;
+        for (Item* item : stage.root().tree()) {
+            if (!item->isVisible())
+                continue;
+            if (dynamic_cast<Card*>(item))
+                cards.push_back(item);
+            else if (item->takesPointer() || item->objectName().startsWith("hint"))
+                tappable.push_back(item);
+        }
+        for (Item* card : cards) {
+            for (Item* item : tappable) {
+                if (card->isAncestorOf(item) || item->isAncestorOf(card))
+                    continue;
+                const QRectF under = item->stageBox() & card->stageBox();
+                EXPECT_TRUE(under.isEmpty())
+                    << item->objectName() << " lies under a card: " << under.width() << " x "
+                    << under.height();
+            }
+        }
+    }
+
     void see(const QString& button, Millis wait = 3500ms)
     {
         app->tap(button);
@@ -59,6 +93,7 @@ TEST_P(PictureLooks, NothingIsClippedHiddenOrOutOfReach)
             inspect();
         }
     };
+    cards_ = Cards::KeepClear;
     see("mnLesB2");
     see("btnStart");
     openGroups({"btnNeck", "btnMouth"});
@@ -74,6 +109,7 @@ TEST_P(PictureLooks, NothingIsClippedHiddenOrOutOfReach)
     see("btnD2");
     see("btnD4");
     app->tap("btnHome");
+    cards_ = Cards::Unchecked;
 
     see("mnLesB3");
     see("btnStart");
