@@ -90,6 +90,14 @@ GameScene ask(const QString& asked, const QString& first, const QString& second)
     return {part(asked), {part(first), part(second)}};
 }
 
+QStringList waistMarks()
+{
+    QStringList marks;
+    for (int i = 1; i <= 7; ++i)
+        marks << "hintWaist" + QString::number(i);
+    return marks;
+}
+
 // The other two words always name parts far from the one marked: never the hand beside the arm,
 // the feet beside the leg, nor the lips beside the mouth.
 std::vector<BodyScene> bodyScenes()
@@ -123,7 +131,8 @@ std::vector<BodyScene> bodyScenes()
         {{Trunk, {"hintHand1", "hintHand2", "arrHandL", "arrHandR"}},
          ask("hand", "mouth", "thigh")},
         {{Trunk, {"arrWristL", "arrWristR", "btnWrist"}}, ask("wrist", "cheek", "feet")},
-        {{Trunk, {"btnWaist"}, {}, SwayWaist}, ask("waist", "nose", "shoulder")},
+        // Seven markers run round the waist, where the lesson has only its close-up beside him.
+        {{Trunk, waistMarks(), {}, SwayWaist}, ask("waist", "nose", "shoulder")},
         {{Legs, {"hintThigh1", "hintThigh2", "arrLapL", "arrLapR"}}, ask("thigh", "ear", "neck")},
         {{Legs, {"hintKnee1", "hintKnee2", "arrKnee"}}, ask("knees", "head", "chest")},
         {{Legs, {"hintLeg1", "hintLeg2"}, {}, March}, ask("leg", "tongue", "shoulder")},
