@@ -142,22 +142,38 @@ private:
     bool open_ = true;
 };
 
-/// A hand that taps one word of three, again and again; the word it taps is never a right answer
-/// of the game's first scene.
+/// A hand that taps one word of three, again and again. Acting out a scene, it taps the word that
+/// names the scene's question; otherwise it taps a word that is never a right answer of the
+/// game's first scene.
 class TapDemo : public Item {
 public:
-    TapDemo(Item& parent, const Course& course, const GameDefinition& game, const QString& picture)
+    TapDemo(Item& parent, const Course& course, const GameDefinition& game, const Tap& kind)
         : Item(parent), hand_(add<Picture>(QRectF(0, 0, 130, 130), "games/hand"))
     {
         const QRectF box = Instructions::demoBox;
-        constexpr double pictureSide = 190;
-        add<Picture>(
-            QRectF(box.center().x() - pictureSide / 2, box.top() + 20, pictureSide, pictureSide),
-            picture);
+        constexpr double pictureHeight = 190;
+        std::vector<Sound> words;
+        if (kind.demoScene > 0) {
+            const GameScene& acted = game.scenes.at(static_cast<std::size_t>(kind.demoScene - 1));
+            // On a card, as the scene shows it.
+            const QRectF question(box.left() + 120, box.top() + 10, box.width() - 240,
+                                  pictureHeight + 20);
+            add<Card>(question, CardStyle{.face = palette::cream, .radius = 28});
+            kind.question(*this, question.adjusted(10, 10, -10, -10),
+                          {.game = game, .scene = acted, .number = kind.demoScene});
+            // The right word in the middle, where the hand taps.
+            words.assign(acted.wrong.begin(), acted.wrong.end());
+            words.insert(words.begin() + static_cast<std::ptrdiff_t>(words.size() / 2),
+                         acted.question);
+        } else {
+            add<Picture>(QRectF(box.center().x() - pictureHeight / 2, box.top() + 20, pictureHeight,
+                                pictureHeight),
+                         kind.demoPicture);
+            const GameScene& example = game.scenes.front();
+            words.assign(example.wrong.begin(), example.wrong.end());
+            words.push_back(game.scenes.back().question);
+        }
 
-        const GameScene& example = game.scenes.front();
-        std::vector<Sound> words(example.wrong.begin(), example.wrong.end());
-        words.push_back(game.scenes.back().question);
         constexpr QSizeF tile(220, 130);
         constexpr double gap = 30;
         const double row = static_cast<double>(words.size()) * (tile.width() + gap) - gap;
@@ -211,7 +227,7 @@ Scene& Tap::makeScene(Visit& visit, SceneHost& host, const SceneSetup& setup) co
 
 void Tap::addDemo(Item& parent, const Course& course, const GameDefinition& game) const
 {
-    parent.add<TapDemo>(course, game, demoPicture);
+    parent.add<TapDemo>(course, game, *this);
 }
 
 } // namespace kavanti

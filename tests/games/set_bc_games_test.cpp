@@ -1,5 +1,6 @@
 #include "games/body_object_games/definitions.h"
 #include "games/set_c_games/definitions.h"
+#include "kit/button.h"
 #include "platform/desktop/desktop.h"
 #include "support/play.h"
 
@@ -25,8 +26,8 @@ const std::vector<Game> games{
 
 std::vector<GameDefinition> definitions()
 {
-    return {householdGame(),   familyGame(), animalsGame(),
-            professionsGame(), placesGame(), directionsGame()};
+    return {bodyPartGame(),    householdGame(), familyGame(),    animalsGame(),
+            professionsGame(), placesGame(),    directionsGame()};
 }
 
 /// A child who plays the games of household things and of set C from the game menu.
@@ -54,6 +55,19 @@ protected:
     }
 
     QString user(const QString& key) { return record("anduserdetails")[key].toString(); }
+
+    /// What marks a part on the body game's child: hint markers, pointer arrows and close-ups.
+    std::set<QString> bodyMarks()
+    {
+        std::set<QString> shown;
+        for (const Sight& sight : app->look()) {
+            if (sight.name.startsWith("hint") || sight.name.startsWith("arr") ||
+                (sight.name.startsWith("btn") && sight.name != "btnHome" &&
+                 sight.name != "btnNext"))
+                shown.insert(sight.name);
+        }
+        return shown;
+    }
 };
 
 TEST_F(SetBCGames, APerfectRunWritesTheKeyPaysAndLeadsToItsLegend)
@@ -87,16 +101,7 @@ TEST_F(SetBCGames, APerfectRunWritesTheKeyPaysAndLeadsToItsLegend)
 TEST_F(SetBCGames, TheBodyIsMarkedAfreshInEveryScene)
 {
     openGame("bp");
-    const auto marks = [this] {
-        std::set<QString> shown;
-        for (const Sight& sight : app->look()) {
-            if (sight.name.startsWith("hint") || sight.name.startsWith("arr") ||
-                (sight.name.startsWith("btn") && sight.name != "btnHome" &&
-                 sight.name != "btnNext"))
-                shown.insert(sight.name);
-        }
-        return shown;
-    };
+    const auto marks = [this] { return bodyMarks(); };
     app->tap("btnNext");
     const std::set<QString> missed = marks();
     ASSERT_FALSE(missed.empty());
@@ -116,6 +121,43 @@ TEST_F(SetBCGames, TheBodyIsMarkedAfreshInEveryScene)
     const QStringList sounds = heard();
     EXPECT_TRUE(sounds.value(sounds.size() - 1).startsWith("bodyparts/"));
     EXPECT_FALSE(sounds.contains("MatchSound"));
+}
+
+TEST_F(SetBCGames, TheBodyGamesDemonstrationTapsTheNameOfThePartItMarks)
+{
+    openGame("bp");
+    const std::set<QString> marked = bodyMarks();
+    ASSERT_FALSE(marked.empty());
+    // Where the hand's finger comes down, once it has reached its word.
+    app->wait(2100ms);
+    std::vector<Sight> tiles;
+    std::optional<QPointF> finger;
+    for (Item* item : app->app().stage.root().tree()) {
+        if (!item->isVisible())
+            continue;
+        const Sight sight = sightOf(*item);
+        if (sight.picture == "games/hand")
+            finger = sight.box.topLeft() + QPointF(sight.box.width() * 0.3, 0);
+        else if (dynamic_cast<Button*>(item) && sight.name.isEmpty())
+            tiles.push_back(sight);
+    }
+    ASSERT_TRUE(finger);
+    const auto tapped = std::ranges::find_if(
+        tiles, [&finger](const Sight& tile) { return tile.box.contains(*finger); });
+    ASSERT_NE(tapped, tiles.end());
+
+    // The scene that marks the same is answered by that word.
+    for (int scene = 0; scene < 28; ++scene) {
+        app->tap("btnNext");
+        app->wait(1200ms);
+        if (bodyMarks() == marked) {
+            EXPECT_EQ(text("tlA"), tapped->text);
+            return;
+        }
+        app->tap("tlA");
+        app->wait(300ms);
+    }
+    ADD_FAILURE() << "no scene marks what the demonstration marks";
 }
 
 TEST_F(SetBCGames, GradesChangeAtTheEdgesOfEachGamesBands)

@@ -23,6 +23,12 @@ struct BodyMarks {
 /// A mark beats while it asks.
 constexpr Millis beat = 900ms;
 
+/// The height of one view of the child, in the drawing's units.
+constexpr double viewHeight = 840;
+
+/// The child is never drawn smaller than this, so that his marks can still be seen.
+constexpr double smallest = 0.5;
+
 class BodyQuestion : public TapQuestion {
 public:
     BodyQuestion(Item& parent, const QRectF& box, const BodyMarks& marks)
@@ -45,6 +51,7 @@ public:
                     transformAbout(mark, mark.boundingRect().center(), 0, grow, grow);
                 }));
         }
+        frameMarks(marks.marks);
     }
 
     void answered() override
@@ -58,18 +65,31 @@ public:
 
 private:
     /// The child is drawn to the size of the stage, where a view is `viewHeight` tall; here it
-    /// is shrunk to the height of the question, and what lies outside is cut off.
+    /// is shrunk to the height of the question, but no further than `smallest`, and what lies
+    /// outside is cut off.
     BodyFigure& shrunkFigure(BodyView view)
     {
-        constexpr double viewHeight = 840;
         setFlag(QGraphicsItem::ItemClipsChildrenToShape);
-        const double scale = height() / viewHeight;
-        Item& shrunk = add<Item>();
-        shrunk.setScale(scale);
-        return shrunk.add<BodyFigure>(QRectF(0, 0, width() / scale, viewHeight), view);
+        const double scale = std::max(height() / viewHeight, smallest);
+        shrunk_ = &add<Item>();
+        shrunk_->setScale(scale);
+        return shrunk_->add<BodyFigure>(QRectF(0, 0, width() / scale, viewHeight), view);
+    }
+
+    /// In a question too low for the whole view, brings the stretch around the marks into sight.
+    void frameMarks(const QStringList& marks)
+    {
+        const double low = height() - viewHeight * shrunk_->scale();
+        if (low >= 0 || marks.isEmpty())
+            return;
+        QRectF around;
+        for (const QString& id : marks)
+            around |= mapRectFromScene(figure_.stageBoxOf(id));
+        shrunk_->setY(std::clamp(height() / 2 - around.center().y(), low, 0.0));
     }
 
     std::optional<BodyMove> move_;
+    Item* shrunk_ = nullptr;
     BodyFigure& figure_;
     std::vector<Item*> marks_;
     std::vector<Subscription> beats_;
@@ -88,6 +108,17 @@ QString part(const QString& name)
 GameScene ask(const QString& asked, const QString& first, const QString& second)
 {
     return {part(asked), {part(first), part(second)}};
+}
+
+/// The scene that the start page acts out, one whose marks still read when the child is small.
+constexpr int demoScene = 10;
+
+QStringList waistMarks()
+{
+    QStringList marks;
+    for (int i = 1; i <= 7; ++i)
+        marks << "hintWaist" + QString::number(i);
+    return marks;
 }
 
 // The other two words always name parts far from the one marked: never the hand beside the arm,
@@ -123,7 +154,8 @@ std::vector<BodyScene> bodyScenes()
         {{Trunk, {"hintHand1", "hintHand2", "arrHandL", "arrHandR"}},
          ask("hand", "mouth", "thigh")},
         {{Trunk, {"arrWristL", "arrWristR", "btnWrist"}}, ask("wrist", "cheek", "feet")},
-        {{Trunk, {"btnWaist"}, {}, SwayWaist}, ask("waist", "nose", "shoulder")},
+        // Seven markers run round the waist, where the lesson has only its close-up beside him.
+        {{Trunk, waistMarks(), {}, SwayWaist}, ask("waist", "nose", "shoulder")},
         {{Legs, {"hintThigh1", "hintThigh2", "arrLapL", "arrLapR"}}, ask("thigh", "ear", "neck")},
         {{Legs, {"hintKnee1", "hintKnee2", "arrKnee"}}, ask("knees", "head", "chest")},
         {{Legs, {"hintLeg1", "hintLeg2"}, {}, March}, ask("leg", "tongue", "shoulder")},
@@ -152,7 +184,8 @@ GameDefinition bodyPartGame()
                              return scene.add<BodyQuestion>(
                                  box, marks.at(static_cast<std::size_t>(setup.number - 1)));
                          },
-                         .demoPicture = "topics/body"},
+                         .demoPicture = {},
+                         .demoScene = demoScene},
         .grades = {.goodFrom = 11, .veryGoodFrom = 21},
         .scenes = scenes,
         .cells = {.prefix = "bp"},

@@ -40,14 +40,12 @@ void expectNothingTappableUnderACard(Stage& stage)
 /// Every view of the three picture lessons, in each language and on another shape of screen.
 class PictureLooks : public LooksPlay {
 protected:
-    /// Views whose every tappable thing stands clear of the cards over it.
-    bool cardsClear = false;
-
     void inspect()
     {
         LooksPlay::inspect();
         SCOPED_TRACE((app->screen() + " " + app->page()).toStdString());
         Stage& stage = app->app().stage;
+        expectNothingTappableUnderACard(stage);
         for (Item* item : stage.root().tree()) {
             const QString name = item->objectName();
             const QRectF box = item->stageBox();
@@ -72,8 +70,6 @@ protected:
                     << name << " lies under the caption";
             }
         }
-        if (cardsClear)
-            expectNothingTappableUnderACard(stage);
     }
 
     void see(const QString& button, Millis wait = 3500ms)
@@ -113,7 +109,6 @@ TEST_P(PictureLooks, NothingIsClippedHiddenOrOutOfReach)
     see("btnD4");
     app->tap("btnHome");
 
-    cardsClear = true;
     see("mnLesB3");
     see("btnStart");
     for (const QString button :
