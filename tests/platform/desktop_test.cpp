@@ -23,7 +23,7 @@ const auto state = [](Qt::ApplicationState s) {
 const auto shown = [](QWindow::Visibility v) {
     return [v](QWindow& w) { emit w.visibilityChanged(v); };
 };
-const auto inTurn = [](std::vector<std::function<void(QWindow&)>> reports) {
+const auto inTurn = [](const std::vector<std::function<void(QWindow&)>>& reports) {
     return [reports](QWindow& w) {
         for (const auto& report : reports)
             report(w);
