@@ -1,5 +1,9 @@
+#include "lessons/set_b/house/house_views.h"
 #include "platform/desktop/desktop.h"
 #include "support/play.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
 
 namespace kavanti {
 namespace {
@@ -259,6 +263,75 @@ TEST_F(HouseLesson, HintMarkersStayAwayUntilRestart)
     app->tap("btnStart");
     walkTo("btnDoorHouse");
     EXPECT_TRUE(app->shows("hintParlourTv"));
+}
+
+/// How far hint marker `hint`, as drawn, stands from the nearest of `things` in `view`, in units;
+/// 0 where it lies on one, and infinity where none lies within `farthest`.
+double gapToThings(const QString& view, const QString& hint, const QStringList& things,
+                   double farthest)
+{
+    QSvgRenderer drawing(findAssets().filePath("pictures/house/" + view + ".svg"));
+    const QRectF box =
+        drawing.boundsOnElement(hint).adjusted(-farthest, -farthest, farthest, farthest);
+    const auto drawnOf = [&drawing, &box](const QStringList& ids) {
+        QImage image(box.size().toSize(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        for (const QString& id : ids)
+            drawing.render(&painter, id, drawing.boundsOnElement(id).translated(-box.topLeft()));
+        painter.end();
+        std::vector<QPoint> points;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) >= 128)
+                    points.emplace_back(x, y);
+            }
+        }
+        return points;
+    };
+    const std::vector<QPoint> marker = drawnOf({hint});
+    const std::vector<QPoint> under = drawnOf(things);
+    double gap = std::numeric_limits<double>::infinity();
+    for (const QPoint& point : marker) {
+        for (const QPoint& other : under) {
+            const QPoint apart = other - point;
+            gap = std::min(gap, std::hypot(apart.x(), apart.y()));
+            if (gap == 0)
+                return 0;
+        }
+    }
+    return gap <= farthest ? gap : std::numeric_limits<double>::infinity();
+}
+
+TEST(HouseDrawings, EveryHintMarkerStandsOnItsThing)
+{
+    struct Marked {
+        QString view;
+        QStringList hints;
+        QStringList things; ///< as drawn: "picTvParlour" for the button "btnTvParlour"
+    };
+    std::vector<Marked> marked{{"front", {"hintHouseDoor"}, {"doorHouse"}},
+                               {"parlour", {"hintParlourDoor"}, {"doorParlour"}}};
+    for (const HouseThing& thing : parlourThings()) {
+        marked.push_back({"parlour", thing.hints, {}});
+        for (const QString& button : thing.buttons)
+            marked.back().things << "pic" + button.mid(3);
+    }
+    for (const HouseRoom& room : houseRooms()) {
+        marked.push_back({"passage", {"hintDoor" + room.door}, {"door" + room.door}});
+        for (const HouseThing& thing : room.things) {
+            marked.push_back({room.label, thing.hints, {}});
+            for (const QString& button : thing.buttons)
+                marked.back().things << "pic" + button.mid(3);
+        }
+    }
+    for (const auto& [view, hints, things] : marked) {
+        for (const QString& hint : hints) {
+            // Farther off than about a third of its width, a marker seems to float.
+            EXPECT_LE(gapToThings(view, hint, things, 40), 20)
+                << hint.toStdString() << " stands off " << things.join(", ").toStdString();
+        }
+    }
 }
 
 } // namespace
