@@ -84,7 +84,7 @@ void GameScreen::addStartPage(Visit& visit)
 
 void GameScreen::addInstructions(Visit& visit)
 {
-    auto& shown = visit.add<Instructions>(shell().course(), game_);
+    auto& shown = visit.add<Instructions>(shell().course(), game_, shell().progress().character());
     detLang(shown, shell().lingo());
 }
 

@@ -33,14 +33,15 @@ protected:
 
 } // namespace
 
-Instructions::Instructions(Item& parent, const Course& course, const GameDefinition& game)
+Instructions::Instructions(Item& parent, const Course& course, const GameDefinition& game,
+                           Character player)
     : Item(parent)
 {
     addNamed<Multilingual>("mcInstructionTxt", QRectF(360, 150, 1200, 120),
                            TextStyle{.size = 80, .colour = palette::indigo},
                            course.text(game.title));
     if (const Answering::Demo& demo = game.answering.demo())
-        demo(*this, course, game);
+        demo(*this, course, game, player);
     else
         add<DragDemo>(course, game);
     // The instruction stands on a card of its own, clear of whatever the backdrop draws there.

@@ -14,7 +14,7 @@ public:
     static constexpr QRectF demoBox{560, 290, 800, 410};
     static constexpr CardStyle demoCard{.face = palette::cream, .radius = 44};
 
-    Instructions(Item& parent, const Course& course, const GameDefinition& game);
+    Instructions(Item& parent, const Course& course, const GameDefinition& game, Character player);
 };
 
 /// A hand that drags a tile into the box, over and over.

@@ -56,7 +56,8 @@ Scene& Marker::makeScene(Visit& visit, SceneHost& host, const SceneSetup& setup)
     return visit.add<MarkerScene>(host, setup, *this);
 }
 
-void Marker::addDemo(Item& parent, const Course& course, const GameDefinition& game) const
+void Marker::addDemo(Item& parent, const Course& course, const GameDefinition& game,
+                     Character /*player*/) const
 {
     parent.add<MarkerDemo>(course, game.scenes.front(), game.face);
 }

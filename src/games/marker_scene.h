@@ -14,7 +14,8 @@ struct Marker {
     int tiles = 4;
 
     Scene& makeScene(Visit& visit, SceneHost& host, const SceneSetup& setup) const;
-    void addDemo(Item& parent, const Course& course, const GameDefinition& game) const;
+    void addDemo(Item& parent, const Course& course, const GameDefinition& game,
+                 Character player) const;
 };
 
 /// Two to four fixed tiles in one row, tile a ("tlA") the right one, and the marker ("tar") above

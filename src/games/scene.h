@@ -86,12 +86,13 @@ concept SceneKind = requires(const Kind& kind, Visit& visit, SceneHost& host,
 };
 
 /// A kind that shows on the start page how its scenes are answered, in place of the hand that
-/// drags a tile into the box.
+/// drags a tile into the box; a scene acted out there shows a child like the player, as the
+/// scenes do.
 template <typename Kind>
 concept Demonstrating = requires(const Kind& kind, Item& parent, const Course& course,
-                                 const GameDefinition& game)
+                                 const GameDefinition& game, Character player)
 {
-    kind.addDemo(parent, course, game);
+    kind.addDemo(parent, course, game, player);
 };
 
 /// A kind whose right answer speaks the word, and so makes no sound of its own.
@@ -101,7 +102,8 @@ concept SpeaksAnswer = Kind::speaksAnswer;
 /// The way a game's scenes are answered, whatever its kind.
 class Answering {
 public:
-    using Demo = std::function<void(Item& parent, const Course&, const GameDefinition&)>;
+    using Demo =
+        std::function<void(Item& parent, const Course&, const GameDefinition&, Character player)>;
 
     template <SceneKind Kind>
     Answering(Kind kind) // NOLINT(google-explicit-constructor): a game's table names only the kind
@@ -114,9 +116,8 @@ public:
         if constexpr (requires { Kind::startPrompt; })
             startPrompt_ = Kind::startPrompt;
         if constexpr (Demonstrating<Kind>) {
-            demo_ = [kind](Item& parent, const Course& course, const GameDefinition& game) {
-                kind.addDemo(parent, course, game);
-            };
+            demo_ = [kind](Item& parent, const Course& course, const GameDefinition& game,
+                           Character player) { kind.addDemo(parent, course, game, player); };
         }
     }
 

@@ -147,7 +147,8 @@ private:
 /// game's first scene.
 class TapDemo : public Item {
 public:
-    TapDemo(Item& parent, const Course& course, const GameDefinition& game, const Tap& kind)
+    TapDemo(Item& parent, const Course& course, const GameDefinition& game, const Tap& kind,
+            Character player)
         : Item(parent), hand_(add<Picture>(QRectF(0, 0, 130, 130), "games/hand"))
     {
         const QRectF box = Instructions::demoBox;
@@ -159,8 +160,9 @@ public:
             const QRectF question(box.left() + 120, box.top() + 10, box.width() - 240,
                                   pictureHeight + 20);
             add<Card>(question, CardStyle{.face = palette::cream, .radius = 28});
-            kind.question(*this, question.adjusted(10, 10, -10, -10),
-                          {.game = game, .scene = acted, .number = kind.demoScene});
+            kind.question(
+                *this, question.adjusted(10, 10, -10, -10),
+                {.game = game, .scene = acted, .number = kind.demoScene, .player = player});
             // The right word in the middle, where the hand taps.
             words.assign(acted.wrong.begin(), acted.wrong.end());
             words.insert(words.begin() + static_cast<std::ptrdiff_t>(words.size() / 2),
@@ -225,9 +227,10 @@ Scene& Tap::makeScene(Visit& visit, SceneHost& host, const SceneSetup& setup) co
     return visit.add<TapScene>(host, setup, *this);
 }
 
-void Tap::addDemo(Item& parent, const Course& course, const GameDefinition& game) const
+void Tap::addDemo(Item& parent, const Course& course, const GameDefinition& game,
+                  Character player) const
 {
-    parent.add<TapDemo>(course, game, *this);
+    parent.add<TapDemo>(course, game, *this, player);
 }
 
 } // namespace kavanti

@@ -36,7 +36,8 @@ struct Tap {
     int demoScene = 0;
 
     Scene& makeScene(Visit& visit, SceneHost& host, const SceneSetup& setup) const;
-    void addDemo(Item& parent, const Course& course, const GameDefinition& game) const;
+    void addDemo(Item& parent, const Course& course, const GameDefinition& game,
+                 Character player) const;
 };
 
 } // namespace kavanti

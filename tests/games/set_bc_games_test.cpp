@@ -123,41 +123,56 @@ TEST_F(SetBCGames, TheBodyIsMarkedAfreshInEveryScene)
     EXPECT_FALSE(sounds.contains("MatchSound"));
 }
 
-TEST_F(SetBCGames, TheBodyGamesDemonstrationTapsTheNameOfThePartItMarks)
+TEST_F(SetBCGames, TheTapGamesDemonstrationsTapTheWordForWhatTheyShow)
 {
-    openGame("bp");
-    const std::set<QString> marked = bodyMarks();
-    ASSERT_FALSE(marked.empty());
-    // Where the hand's finger comes down, once it has reached its word.
-    app->wait(2100ms);
-    std::vector<Sight> tiles;
-    std::optional<QPointF> finger;
-    for (Item* item : app->app().stage.root().tree()) {
-        if (!item->isVisible())
+    // What a tap game's question shows: the marks on the body game's child, and the place where
+    // the directions game's child stands.
+    const std::map<QString, std::function<std::set<QString>()>> questions{
+        {"bp", [this] { return bodyMarks(); }},
+        {"dir", [this] { return std::set<QString>{page("mcDirFigure")}; }},
+    };
+    for (const Game& game : games) {
+        if (game.kind != Kind::Tap)
             continue;
-        const Sight sight = sightOf(*item);
-        if (sight.picture == "games/hand")
-            finger = sight.box.topLeft() + QPointF(sight.box.width() * 0.3, 0);
-        else if (dynamic_cast<Button*>(item) && sight.name.isEmpty())
-            tiles.push_back(sight);
-    }
-    ASSERT_TRUE(finger);
-    const auto tapped = std::ranges::find_if(
-        tiles, [&finger](const Sight& tile) { return tile.box.contains(*finger); });
-    ASSERT_NE(tapped, tiles.end());
-
-    // The scene that marks the same is answered by that word.
-    for (int scene = 0; scene < 28; ++scene) {
-        app->tap("btnNext");
-        app->wait(1200ms);
-        if (bodyMarks() == marked) {
-            EXPECT_EQ(text("tlA"), tapped->text);
-            return;
+        SCOPED_TRACE(game.screen.toStdString());
+        app.reset();
+        ASSERT_TRUE(QDir(data.path()).removeRecursively() && QDir().mkpath(data.path()));
+        openGame(game.screen);
+        const auto question = questions.at(game.screen);
+        const std::set<QString> shown = question();
+        ASSERT_FALSE(shown.empty());
+        // Where the hand's finger comes down, once it has reached its word.
+        app->wait(2100ms);
+        std::vector<Sight> tiles;
+        std::optional<QPointF> finger;
+        for (Item* item : app->app().stage.root().tree()) {
+            if (!item->isVisible())
+                continue;
+            const Sight sight = sightOf(*item);
+            if (sight.picture == "games/hand")
+                finger = sight.box.topLeft() + QPointF(sight.box.width() * 0.3, 0);
+            else if (dynamic_cast<Button*>(item) && sight.name.isEmpty())
+                tiles.push_back(sight);
         }
-        app->tap("tlA");
-        app->wait(300ms);
+        ASSERT_TRUE(finger);
+        const auto tapped = std::ranges::find_if(
+            tiles, [&finger](const Sight& tile) { return tile.box.contains(*finger); });
+        ASSERT_NE(tapped, tiles.end());
+
+        // The scene that shows the same is answered by that word.
+        bool found = false;
+        for (int scene = 0; scene < game.scenes && !found; ++scene) {
+            app->tap("btnNext");
+            app->wait(1200ms);
+            found = question() == shown;
+            if (found) {
+                EXPECT_EQ(text("tlA"), tapped->text);
+            }
+            app->tap("tlA");
+            app->wait(300ms);
+        }
+        EXPECT_TRUE(found) << "no scene shows what the demonstration shows";
     }
-    ADD_FAILURE() << "no scene marks what the demonstration marks";
 }
 
 TEST_F(SetBCGames, GradesChangeAtTheEdgesOfEachGamesBands)

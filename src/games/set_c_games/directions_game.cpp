@@ -53,6 +53,10 @@ std::vector<DirectionScene> directionScenes()
     };
 }
 
+/// The scene that the start page acts out: the child on top of the table, which reads as what it
+/// is even when drawn small.
+constexpr int demoScene = 7;
+
 } // namespace
 
 GameDefinition directionsGame()
@@ -75,7 +79,8 @@ GameDefinition directionsGame()
                                  box, shown.at(static_cast<std::size_t>(setup.number - 1)),
                                  setup.player);
                          },
-                         .demoPicture = "topics/directions"},
+                         .demoPicture = {},
+                         .demoScene = demoScene},
         .grades = {.goodFrom = 4, .veryGoodFrom = 6},
         .scenes = scenes,
         .cells = {.prefix = "dir"},

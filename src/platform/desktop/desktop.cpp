@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTimer>
+#include <functional>
 #include <utility>
 
 namespace kavanti {
@@ -28,24 +29,59 @@ bool inBackground(QWindow::Visibility visibility)
     return visibility == QWindow::Minimized || visibility == QWindow::Hidden;
 }
 
+namespace {
+
+/// Hears the expose notices that Qt sends to a window itself, whenever the part of it in sight
+/// changes. By then the window knows whether any of it is.
+class ExposureWatch : public QObject {
+public:
+    ExposureWatch(QObject& owner, std::function<void(bool exposed)> heard)
+        : QObject(&owner), heard_(std::move(heard))
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose)
+            heard_(static_cast<QWindow*>(watched)->isExposed());
+        return false;
+    }
+
+private:
+    std::function<void(bool)> heard_;
+};
+
+} // namespace
+
 DesktopDevice::DesktopDevice()
 {
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &connections_,
                      [this](Qt::ApplicationState state) {
-                         if (const std::optional<bool> background = inBackground(state))
-                             setInBackground(*background);
+                         if (const std::optional<bool> background = inBackground(state)) {
+                             applicationAway_ = *background;
+                             update();
+                         }
                      });
 }
 
-void DesktopDevice::watch(const QWindow& window)
+void DesktopDevice::watch(QWindow& window)
 {
-    QObject::connect(
-        &window, &QWindow::visibilityChanged, &connections_,
-        [this](QWindow::Visibility visibility) { setInBackground(inBackground(visibility)); });
+    QObject::connect(&window, &QWindow::visibilityChanged, &connections_,
+                     [this](QWindow::Visibility visibility) {
+                         windowAway_ = inBackground(visibility);
+                         update();
+                     });
+    // A window on another workspace, or unmapped by another program, keeps its visibility and
+    // is only no longer exposed.
+    window.installEventFilter(new ExposureWatch(connections_, [this](bool exposed) {
+        unexposed_ = !exposed;
+        update();
+    }));
 }
 
-void DesktopDevice::setInBackground(bool background)
+void DesktopDevice::update()
 {
+    const bool background = applicationAway_ || windowAway_ || unexposed_;
     if (std::exchange(inBackground_, background) != background && background)
         deactivated.notify();
 }

@@ -9,9 +9,10 @@
 
 namespace kavanti {
 
-/// Whether the app is in the background. On a desktop that is a window minimised or hidden, or
-/// the session suspended; a window that only loses the focus stays in the foreground. Empty where
-/// the news changes nothing, as an inactive application may be either.
+/// Whether the app is in the background. On a desktop that is a window minimised, hidden or
+/// otherwise out of sight (on another workspace, or unmapped by another program), or the session
+/// suspended; a window that only loses the focus stays in the foreground. Empty where the news
+/// changes nothing, as an inactive application may be either.
 std::optional<bool> inBackground(Qt::ApplicationState state);
 bool inBackground(QWindow::Visibility visibility);
 
@@ -20,7 +21,7 @@ public:
     DesktopDevice();
 
     /// Takes the app's window going out of sight as going to the background.
-    void watch(const QWindow& window);
+    void watch(QWindow& window);
 
     QString languageCode() const override;
     QSize screenSize() const override;
@@ -29,9 +30,14 @@ public:
     void quit() override;
 
 private:
-    /// Tells of the move to the background once, however many ways it is reported.
-    void setInBackground(bool background);
+    /// Tells of the move to the background once, however many ways and times it is reported.
+    void update();
 
+    // What was last heard of the application and of its window. The app is in the background
+    // while any of them says so; a window counts as in sight until it is told otherwise.
+    bool applicationAway_ = false;
+    bool windowAway_ = false;
+    bool unexposed_ = false;
     bool inBackground_ = false;
     QObject connections_;
 };
