@@ -2,6 +2,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/settings.h"
 #include "shell/app.h"
+#include "shell/assets_check.h"
 #include "stage/memory.h"
 #include "stage/pacer.h"
 #include "stage/window.h"

@@ -1,6 +1,7 @@
 #include "driver/commands.h"
 #include "platform/data_lock.h"
 #include "platform/desktop/desktop.h"
+#include "shell/assets_check.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

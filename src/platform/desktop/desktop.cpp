@@ -93,19 +93,4 @@ QDir findAssets()
                                                            : QDir(program.filePath("assets"));
 }
 
-bool holdsAssets(const QDir& assets)
-{
-    const auto holdsFiles = [&](const QString& folder, const QStringList& kinds) {
-        const QFileInfoList files =
-            QDir(assets.filePath(folder)).entryInfoList(kinds, QDir::Files | QDir::Readable);
-        return std::ranges::any_of(files, [](const QFileInfo& file) { return file.size() > 0; });
-    };
-    // Pictures and sounds lie in folders of their topics.
-    const auto holdsFolders = [&](const QString& folder) {
-        return !QDir(assets.filePath(folder)).isEmpty(QDir::Dirs | QDir::NoDotAndDotDot);
-    };
-    return holdsFiles("texts", {"*.tsv"}) && holdsFiles("course", {"*.tsv"}) &&
-           holdsFiles("fonts", {"*.ttf"}) && holdsFolders("pictures") && holdsFolders("sounds");
-}
-
 } // namespace kavanti

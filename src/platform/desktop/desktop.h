@@ -65,8 +65,4 @@ struct Desktop {
 /// The assets beside the program, as in a build folder, or else those installed with it.
 QDir findAssets();
 
-/// Whether `assets` hold what the first screens can't do without: tables of texts and of words,
-/// the letters, the pictures and the sounds.
-bool holdsAssets(const QDir& assets);
-
 } // namespace kavanti
