@@ -62,7 +62,7 @@ QSize DesktopDevice::screenSize() const
 
 QDir DesktopDevice::dataFolder() const
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return userDataFolder();
 }
 
 QDir DesktopDevice::picturesFolder() const
@@ -85,9 +85,26 @@ void DesktopPush::initialise(const Account&)
     QTimer::singleShot(0, &connections_, [this] { registrationFailed.notify(); });
 }
 
+QDir userDataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+std::optional<QByteArray> unusableDataFolderName()
+{
+    // As the folder is found: the XDG data home where it is a whole path, else the home folder.
+    QByteArray name = qgetenv("XDG_DATA_HOME");
+    if (!name.startsWith('/'))
+        name = qgetenv("HOME");
+    if (QFile::encodeName(QFile::decodeName(name)) == name)
+        return std::nullopt;
+    return name;
+}
+
 QDir findAssets()
 {
-    const QDir program(QCoreApplication::applicationDirPath());
+    // The program's own file needs no application object to be found.
+    const QDir program = QFileInfo(QFile::symLinkTarget("/proc/self/exe")).dir();
     const QDir installed(program.filePath("../share/kavanti"));
     return !program.exists("assets") && installed.exists() ? installed
                                                            : QDir(program.filePath("assets"));
