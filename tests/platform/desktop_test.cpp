@@ -74,5 +74,70 @@ TEST(Desktop, FailsPushRegistrationLateEnoughToBeHeard)
     EXPECT_TRUE(QTest::qWaitFor([&] { return failed; }));
 }
 
+/// Sets an environment variable, or unsets it for an empty value, until this ends.
+class Setting {
+public:
+    Setting(const char* name, const QByteArray& value) : name_(name), before_(qgetenv(name))
+    {
+        set(value);
+    }
+    Setting(const Setting&) = delete;
+    Setting& operator=(const Setting&) = delete;
+    ~Setting() { set(before_); }
+
+private:
+    void set(const QByteArray& value)
+    {
+        if (value.isEmpty())
+            qunsetenv(name_);
+        else
+            qputenv(name_, value);
+    }
+
+    const char* name_;
+    QByteArray before_;
+};
+
+TEST(Desktop, NamesNoDataFolderAfterAFolderWhoseNameIsNotUtf8)
+{
+    struct Case {
+        QByteArray dataHome;
+        QByteArray home;
+        std::optional<QByteArray> unusable;
+    };
+    const std::vector<Case> cases{
+        {"", "/home/ola", std::nullopt},
+        {"",
+         "/home/donn\xe9"
+         "es",
+         "/home/donn\xe9"
+         "es"},
+        {"/data/donn\xe9"
+         "es",
+         "/home/ola",
+         "/data/donn\xe9"
+         "es"},
+        {"/data/ola",
+         "/home/donn\xe9"
+         "es",
+         std::nullopt},
+        {"data/donn\xe9"
+         "es",
+         "/home/ola",
+         "data/donn\xe9"
+         "es"},
+        {"data",
+         "/home/donn\xe9"
+         "es",
+         "/home/donn\xe9"
+         "es"},
+    };
+    for (const auto& [dataHome, home, unusable] : cases) {
+        const Setting settingDataHome("XDG_DATA_HOME", dataHome);
+        const Setting settingHome("HOME", home);
+        EXPECT_EQ(unusableDataFolderName(), unusable) << dataHome << " " << home;
+    }
+}
+
 } // namespace
 } // namespace kavanti

@@ -92,13 +92,17 @@ QDir userDataFolder()
 
 std::optional<QByteArray> unusableDataFolderName()
 {
-    // As the folder is found: the XDG data home where it is a whole path, else the home folder.
-    QByteArray name = qgetenv("XDG_DATA_HOME");
-    if (!name.startsWith('/'))
-        name = qgetenv("HOME");
-    if (QFile::encodeName(QFile::decodeName(name)) == name)
-        return std::nullopt;
-    return name;
+    // The folder is found in the XDG data home where it is set, else in the home folder; one
+    // that isn't a whole path may be passed over in favour of the home folder.
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    QByteArrayList names{dataHome};
+    if (!dataHome.startsWith('/'))
+        names.append(qgetenv("HOME"));
+    for (const QByteArray& name : names) {
+        if (QFile::encodeName(QFile::decodeName(name)) != name)
+            return name;
+    }
+    return std::nullopt;
 }
 
 QDir findAssets()
