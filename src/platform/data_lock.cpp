@@ -21,9 +21,8 @@ bool noLocksAtAll(int error)
 } // namespace
 
 // The folder itself is locked: unlike a file in it, it can't be swapped for a link, a pipe or a
-// file of another user while it holds the records, nor removed while it is in use. The lock is
-// on the open folder, so nothing is left behind to clear when a copy is killed, and reading is
-// enough to lock.
+// file of another user while it holds the records. The lock is on the open folder, so nothing is
+// left behind to clear when a copy is killed, and reading is enough to lock.
 DataLock::DataLock(const QDir& folder, const SystemCalls& calls)
     : folder_(madeFolder(folder)), descriptor_(folder_, O_RDONLY | O_DIRECTORY, 0, calls),
       error_(descriptor_.error()), outcome_(Outcome::Failed)
