@@ -1,7 +1,6 @@
 """test_install.py BUILD: the app installed into a prefix of its own runs from any directory."""
 
 import configparser
-import fcntl
 import os
 import re
 import shutil
@@ -91,33 +90,57 @@ class Installed(unittest.TestCase):
 
     def test_a_second_copy_on_the_same_data_says_so_in_one_line_and_fails(self):
         data = self.home / "data" / "kavanti"
+        data.mkdir(parents=True)
+        # A pipe where a lock file once lay waits for no copy.
+        os.mkfifo(data / ".kavanti-lock")
         first = self.start()
         deadline = time.monotonic() + PATIENCE_SECONDS
-        while not self.is_locked(data / ".kavanti-lock"):
+        while not self.is_locked(data, first):
             self.assertIsNone(first.poll(), "the first copy stopped")
             self.assertLess(time.monotonic(), deadline, "the first copy never took its data")
-        before = {file.name: file.read_bytes() for file in data.iterdir()}
+        before = {file.name: file.read_bytes() for file in data.iterdir() if file.is_file()}
 
         second = self.start()
         _, errors = second.communicate(timeout=PATIENCE_SECONDS)
         self.assertEqual(second.returncode, 1)
         self.assertEqual(errors, f"kavanti: another copy is already using {data}\n")
-        self.assertEqual({file.name: file.read_bytes() for file in data.iterdir()}, before)
+        self.assertEqual({file.name: file.read_bytes() for file in data.iterdir() if file.is_file()},
+                         before)
         self.assertIsNone(first.poll())
         first.terminate()
         first.communicate(timeout=PATIENCE_SECONDS)
 
+    def test_a_home_whose_name_is_not_utf8_stops_it_in_one_line(self):
+        home = os.fsencode(self.home) + b"/donn\xe9es"
+        os.mkdir(home)
+        environment = {os.fsencode(key): os.fsencode(value)
+                       for key, value in self.environment.items() if key != "XDG_DATA_HOME"}
+        app = self.enterContext(subprocess.Popen(
+            [self.prefix / "bin" / "kavanti"], cwd=self.elsewhere, env={**environment, b"HOME": home},
+            stdout=subprocess.PIPE, stderr=subprocess.PIPE))
+        _, errors = app.communicate(timeout=PATIENCE_SECONDS)
+        self.assertEqual(app.returncode, 1)
+        self.assertEqual(errors, b"kavanti: no data folder can be named after " + home +
+                         b", as it isn't UTF-8\n")
+        self.assertNotIn(b"donn\xef\xbf\xbdes", os.listdir(os.fsencode(self.home)))
+        self.assertEqual(os.listdir(home), [])
+
     @staticmethod
-    def is_locked(file: Path) -> bool:
+    def is_locked(folder: Path, by: subprocess.Popen) -> bool:
+        """Whether `by` holds a lock on `folder`, asked without taking it, which would stop the
+        copy that tries to."""
         try:
-            with file.open("rb") as lock:
-                fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
-                return False
+            inode = folder.stat().st_ino
         except FileNotFoundError:
             return False
-        except BlockingIOError:
-            return True
-
+        with open("/proc/locks", encoding="ascii") as locks:
+            for lock in locks:
+                fields = lock.split()
+                if ("FLOCK" in fields and str(by.pid) in fields
+                        and any(field.endswith(f":{inode}") for field in fields)):
+                    return True
+        time.sleep(0.01)
+        return False
 
 if __name__ == "__main__":
     Installed.build = Path(sys.argv.pop(1))

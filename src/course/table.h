@@ -8,7 +8,10 @@ namespace kavanti {
 /// A row's cells by the names of their columns.
 using Row = QHash<QString, QString>;
 
-/// The rows of every tab-separated file in `folder`. Each file starts with a header row.
+/// The rows of a tab-separated file that starts with a header row.
+QList<Row> readTable(const QString& path);
+
+/// The rows of every tab-separated file in `folder`.
 QList<Row> readTables(const QDir& folder);
 
 } // namespace kavanti

@@ -1,38 +1,63 @@
 #include "platform/data_lock.h"
 
-#include <cerrno>
-#include <sys/file.h>
+#include <cstring>
 
 namespace kavanti {
 namespace {
 
-QString lockFileOf(const QDir& folder)
+QString madeFolder(const QDir& folder)
 {
     QDir().mkpath(folder.path());
-    return folder.absoluteFilePath(".kavanti-lock");
+    return folder.absolutePath();
 }
 
-DataLock::Outcome lock(const Descriptor& file)
+/// Whether `error` says that the file system has no locks to give, rather than that this one
+/// can't be had.
+bool noLocksAtAll(int error)
 {
-    if (!file.isOpen())
-        return DataLock::Outcome::Unavailable;
-    int result = 0;
-    do
-        result = flock(file.number(), LOCK_EX | LOCK_NB);
-    while (result != 0 && errno == EINTR);
-    if (result == 0)
-        return DataLock::Outcome::Held;
-    return errno == EWOULDBLOCK ? DataLock::Outcome::HeldByAnother : DataLock::Outcome::Unavailable;
+    return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS;
 }
 
 } // namespace
 
-// The lock is on the open file, not the file's being there: nothing is left behind to clear when
-// a copy is killed. Reading is enough to lock, so a lock file that can't be written still serves.
-DataLock::DataLock(const QDir& folder)
-    : file_(lockFileOf(folder), O_RDONLY | O_CREAT | O_NOFOLLOW, S_IRUSR | S_IWUSR),
-      outcome_(lock(file_))
+// The folder itself is locked: unlike a file in it, it can't be swapped for a link, a pipe or a
+// file of another user while it holds the records. The lock is on the open folder, so nothing is
+// left behind to clear when a copy is killed, and reading is enough to lock.
+DataLock::DataLock(const QDir& folder, const SystemCalls& calls)
+    : folder_(madeFolder(folder)), descriptor_(folder_, O_RDONLY | O_DIRECTORY, 0, calls),
+      error_(descriptor_.error()), outcome_(Outcome::Failed)
 {
+    if (!descriptor_.isOpen())
+        return;
+    // Busy is the answer that another holder gives, so only an interruption is tried again.
+    int result = 0;
+    do
+        result = calls.lock(descriptor_.number(), LOCK_EX | LOCK_NB);
+    while (result != 0 && errno == EINTR);
+    if (result == 0) {
+        outcome_ = Outcome::Held;
+        return;
+    }
+    error_ = errno;
+    if (error_ == EWOULDBLOCK)
+        outcome_ = Outcome::HeldByAnother;
+    else if (noLocksAtAll(error_))
+        outcome_ = Outcome::NoLocks;
+}
+
+std::optional<QString> DataLock::refusal() const
+{
+    switch (outcome_) {
+    case Outcome::Held:
+    case Outcome::NoLocks:
+        return std::nullopt;
+    case Outcome::HeldByAnother:
+        return "another copy is already using " + folder_;
+    case Outcome::Failed:
+        break;
+    }
+    return "the data folder " + folder_ +
+           " can't be kept to this copy: " + QString::fromLocal8Bit(std::strerror(error_));
 }
 
 } // namespace kavanti

@@ -3,6 +3,7 @@
 #include "platform/descriptor.h"
 
 #include <QDir>
+#include <optional>
 
 namespace kavanti {
 
@@ -14,17 +15,26 @@ public:
         Held,
         /// Another copy of the app uses the folder.
         HeldByAnother,
-        /// The folder can hold no lock; nor could it hold records, so this stops nobody.
-        Unavailable,
+        /// The folder's file system keeps no locks at all, so there is nothing to hold.
+        NoLocks,
+        /// The folder can't be locked, for the reason that `error` gives.
+        Failed,
     };
 
     /// Makes the folder if it doesn't exist yet.
-    explicit DataLock(const QDir& folder);
+    explicit DataLock(const QDir& folder, const SystemCalls& calls = {});
 
     Outcome outcome() const { return outcome_; }
+    /// Why the lock was not had, as `errno` said; 0 when it was.
+    int error() const { return error_; }
+
+    /// Why a copy that didn't get the lock must not go on, in one line; empty where it may.
+    std::optional<QString> refusal() const;
 
 private:
-    Descriptor file_;
+    QString folder_;
+    Descriptor descriptor_;
+    int error_ = 0;
     Outcome outcome_;
 };
 

@@ -1,30 +1,25 @@
 #pragma once
 
+#include "platform/descriptor.h"
+
 #include <QDir>
 #include <QJsonObject>
-#include <functional>
 #include <optional>
 
 namespace kavanti {
 
-/// Makes what was written to an open file or folder, given by its descriptor, last through a power
-/// cut, and tells whether it did.
-using Sync = std::function<bool(int descriptor)>;
-
-/// The system's own sync.
-bool syncToDisk(int descriptor);
-
 /// Named texts that outlive the run, kept as one JSON file that only its owner may read.
 class Record {
 public:
-    /// No record comes near this; a file that holds more isn't one.
+    /// No record comes near this; a file that holds more isn't one, and no flush writes one.
     static constexpr qint64 largestFile = 1 << 20;
 
-    /// A record that doesn't exist yet opens empty. So does one that can't be read, and its file is
-    /// set aside under another name: anything but a regular file, or one larger than
-    /// `largestFile`, is unreadable. What an interrupted flush left behind is removed. Each flush
-    /// syncs through `sync`.
-    Record(const QDir& folder, const QString& name, Sync sync = syncToDisk);
+    /// A record that doesn't exist yet opens empty. So does one whose file can't be a record, and
+    /// that file is set aside under another name: anything but a regular file, one larger than
+    /// `largestFile`, or one that doesn't hold a JSON object. A record that the system fails to
+    /// read opens empty too, but its file stays as it is, and no flush of this run writes it.
+    /// What an interrupted flush left behind is cleared away. Every call goes through `calls`.
+    Record(const QDir& folder, const QString& name, SystemCalls calls = {});
     Record(const Record&) = delete;
     Record& operator=(const Record&) = delete;
 
@@ -44,14 +39,15 @@ public:
     static std::optional<QJsonObject> stored(const QDir& folder, const QString& name);
 
 private:
-    bool setAside() const;
     bool save() const;
 
     QString path_;
-    Sync sync_;
+    SystemCalls calls_;
     QJsonObject values_;
     bool unsaved_ = false;
     bool unreadableFileInTheWay_ = false;
+    /// The file may hold a good record that this run couldn't read, so it is left alone.
+    bool unread_ = false;
 };
 
 } // namespace kavanti

@@ -1,11 +1,13 @@
 #include "driver/commands.h"
 #include "platform/data_lock.h"
 #include "platform/desktop/desktop.h"
+#include "shell/assets_check.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QJsonDocument>
 #include <iostream>
+#include <span>
 
 namespace {
 
@@ -53,13 +55,21 @@ Arguments readArguments()
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt would read a folder's name that isn't UTF-8 as the name of another folder.
+    for (const std::string_view argument : std::span(argv, argc)) {
+        if (QFile::encodeName(QFile::decodeName(argument.data())) != argument.data()) {
+            std::cerr << "kavanti-drive: the name " << argument
+                      << " can't be used, as it isn't UTF-8\n";
+            return EXIT_FAILURE;
+        }
+    }
     const QApplication application(argc, argv);
     try {
         const auto [options, settings] = readArguments();
         // Like the app, it keeps its data folder to itself from before the first key is stored.
         const DataLock lock(options.data);
-        if (lock.outcome() == DataLock::Outcome::HeldByAnother)
-            throw DriverError("another copy is already using " + options.data.path());
+        if (const auto refusal = lock.refusal())
+            throw DriverError(*refusal);
         for (const QString& setting : settings)
             Driver::store(options.data, setting);
         Driver driver(options);

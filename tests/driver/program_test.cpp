@@ -68,5 +68,20 @@ TEST_F(DriverProgram, AssetsWithNothingButAnEmptyFolderOfTextsStopItInOneLine)
     EXPECT_EQ(first.exitCode(), EXIT_FAILURE);
 }
 
+TEST_F(DriverProgram, ADataFolderWhoseNameIsNotUtf8StopsItInOneLineAndMakesNoOther)
+{
+    const QByteArray named = QFile::encodeName(data.path()) + "/donn\xe9"
+                                                              "es";
+    const QString driver = first.program();
+    // Only a shell can hand the driver a name that no text gives.
+    first.setProgram("/bin/sh");
+    EXPECT_EQ(runToItsEnd(first, {"-c", R"(exec "$0" --data "$1/donn$(printf '\351')es")", driver,
+                                  data.path()}),
+              "kavanti-drive: the name " + named + " can't be used, as it isn't UTF-8\n");
+    EXPECT_EQ(first.exitCode(), EXIT_FAILURE);
+    EXPECT_THAT(QDir(data.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                IsEmpty());
+}
+
 } // namespace
 } // namespace kavanti

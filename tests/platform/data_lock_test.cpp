@@ -1,8 +1,10 @@
 #include "platform/data_lock.h"
+#include "support/faults.h"
 #include "support/qt.h"
 
 #include <QTemporaryDir>
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace kavanti {
@@ -16,15 +18,65 @@ protected:
     QDir folder{temporary.filePath("not/made/yet")};
 };
 
-TEST_F(DataLocks, KeepAFolderToOneCopyAtATime)
+/// The kind of file at `path`, without following a link, or 0 where there is none.
+mode_t kindAt(const QString& path)
 {
-    {
-        const DataLock first(folder);
-        EXPECT_EQ(first.outcome(), Outcome::Held);
-        EXPECT_EQ(DataLock(folder).outcome(), Outcome::HeldByAnother);
-        EXPECT_EQ(DataLock(temporary.filePath("another")).outcome(), Outcome::Held);
+    struct stat status {};
+    return lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
+
+TEST_F(DataLocks, KeepAFolderToOneCopyAtATimeWhateverStandsInIt)
+{
+    // What an older copy, a parent or a hostile disk may have left where a lock file once was.
+    const QString lockFile = ".kavanti-lock";
+    const std::vector<std::pair<const char*, std::function<void(const QDir&)>>> strangers{
+        {"nothing", [](const QDir&) {}},
+        {"an old lock file", [&](const QDir& in) { writeFile(in.filePath(lockFile), ""); }},
+        {"a pipe",
+         [&](const QDir& in) {
+             mkfifo(QFile::encodeName(in.filePath(lockFile)).constData(), 0600);
+         }},
+        {"a folder", [&](const QDir& in) { in.mkpath(lockFile); }},
+        {"a link to a file",
+         [&](const QDir& in) {
+             writeFile(in.filePath("elsewhere"), "");
+             QFile::link(in.filePath("elsewhere"), in.filePath(lockFile));
+         }},
+        {"a link to an endless file",
+         [&](const QDir& in) { QFile::link("/dev/zero", in.filePath(lockFile)); }},
+        {"a dangling link",
+         [&](const QDir& in) { QFile::link(in.filePath("gone"), in.filePath(lockFile)); }},
+        {"a file that nobody may read",
+         [&](const QDir& in) {
+             writeFile(in.filePath(lockFile), "");
+             QFile::setPermissions(in.filePath(lockFile), {});
+             std::ignore =
+                 chown(QFile::encodeName(in.filePath(lockFile)).constData(), 65534, 65534);
+         }},
+    };
+    for (const auto& [what, make] : strangers) {
+        QDir(folder).removeRecursively();
+        folder.mkpath(".");
+        make(folder);
+        const mode_t kind = kindAt(folder.filePath(lockFile));
+        const bool removable = kind == S_IFREG || kind == S_IFLNK;
+        {
+            const DataLock first(folder);
+            EXPECT_EQ(first.outcome(), Outcome::Held) << what;
+            EXPECT_EQ(DataLock(folder).outcome(), Outcome::HeldByAnother) << what;
+            // A parent tidying the folder takes nothing from the copy that holds it.
+            if (removable)
+                QFile::remove(folder.filePath(lockFile));
+            const DataLock second(folder);
+            EXPECT_EQ(second.outcome(), Outcome::HeldByAnother) << what;
+            EXPECT_EQ(second.refusal(), "another copy is already using " + folder.path()) << what;
+            EXPECT_EQ(DataLock(temporary.filePath("another")).outcome(), Outcome::Held) << what;
+        }
+        EXPECT_EQ(DataLock(folder).outcome(), Outcome::Held) << what;
+        if (!removable) {
+            EXPECT_EQ(kindAt(folder.filePath(lockFile)), kind) << what;
+        }
     }
-    EXPECT_EQ(DataLock(folder).outcome(), Outcome::Held);
 }
 
 TEST_F(DataLocks, AreFreeAgainOnceTheCopyThatHeldOneIsKilled)
@@ -50,10 +102,44 @@ TEST_F(DataLocks, AreFreeAgainOnceTheCopyThatHeldOneIsKilled)
     EXPECT_EQ(DataLock(folder).outcome(), Outcome::Held);
 }
 
-TEST_F(DataLocks, AreUnavailableWhereTheFolderCannotBeMade)
+TEST_F(DataLocks, StopACopyThatCannotHaveOneUnlessTheSystemKeepsNoLocks)
 {
+    using Call = Fault::Call;
+    struct Case {
+        const char* what;
+        Fault fault;
+        Outcome outcome;
+        const char* reason;
+    };
+    const std::vector<Case> cases{
+        {"an interrupted open", {Call::Open, EINTR, 3}, Outcome::Held, ""},
+        {"a busy open", {Call::Open, EAGAIN, 3}, Outcome::Held, ""},
+        {"an interrupted lock", {Call::Lock, EINTR, 3}, Outcome::Held, ""},
+        {"no descriptors left", {Call::Open, EMFILE}, Outcome::Failed, "Too many open files"},
+        {"a folder that may not be read",
+         {Call::Open, EACCES},
+         Outcome::Failed,
+         "Permission denied"},
+        {"a lock that fails", {Call::Lock, EIO}, Outcome::Failed, "Input/output error"},
+        {"a file system without locks", {Call::Lock, ENOLCK}, Outcome::NoLocks, ""},
+        {"a file system that can't lock", {Call::Lock, EOPNOTSUPP}, Outcome::NoLocks, ""},
+    };
+    for (const auto& [what, fault, outcome, reason] : cases) {
+        const DataLock lock(folder, withFault(fault));
+        EXPECT_EQ(lock.outcome(), outcome) << what;
+        if (outcome == Outcome::Failed) {
+            EXPECT_EQ(lock.refusal(),
+                      "the data folder " + folder.path() + " can't be kept to this copy: " + reason)
+                << what;
+        } else {
+            EXPECT_EQ(lock.refusal(), std::nullopt) << what;
+        }
+    }
+
     writeFile(temporary.filePath("data"), "in the way");
-    EXPECT_EQ(DataLock(temporary.filePath("data")).outcome(), Outcome::Unavailable);
+    const DataLock blocked(temporary.filePath("data"));
+    EXPECT_EQ(blocked.outcome(), Outcome::Failed);
+    EXPECT_EQ(blocked.error(), ENOTDIR);
 }
 
 } // namespace

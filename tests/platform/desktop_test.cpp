@@ -2,7 +2,6 @@
 #include "support/qt.h"
 
 #include <QGuiApplication>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -94,49 +93,69 @@ TEST(Desktop, FailsPushRegistrationLateEnoughToBeHeard)
     EXPECT_TRUE(QTest::qWaitFor([&] { return failed; }));
 }
 
-/// Assets that are small, but hold something of every kind.
-void makeAssets(const QDir& assets)
-{
-    for (const char* folder : {"texts", "course", "fonts", "pictures/kit", "sounds/builtin"})
-        assets.mkpath(folder);
-    writeFile(assets.filePath("texts/shell.tsv"), "id\ten\tpo\tsp\napp.name\tK\tK\tK\n");
-    writeFile(assets.filePath("course/animals.tsv"), "sound\tyoruba\nanimals/dog.mp3\taja\n");
-    writeFile(assets.filePath("fonts/Letters.ttf"), "glyphs");
-    writeFile(assets.filePath("pictures/kit/home.svg"), "<svg/>");
-    writeFile(assets.filePath("sounds/builtin/click.mp3"), "ID3");
-}
-
-TEST(Desktop, StartsOnlyWithAssetsOfEveryKindThatTheFirstScreensNeed)
-{
-    EXPECT_TRUE(holdsAssets(findAssets()));
-    const QTemporaryDir temporary;
-    const QDir assets(temporary.path());
-    makeAssets(assets);
-    EXPECT_TRUE(holdsAssets(assets));
-
-    const std::vector<std::pair<const char*, std::function<void(const QString&)>>> spoils{
-        {"removed", [](const QString& path) { QDir(path).removeRecursively(); }},
-        {"emptied",
-         [](const QString& path) {
-             QDir(path).removeRecursively();
-             QDir().mkpath(path);
-         }},
-        {"a file in its place",
-         [](const QString& path) {
-             QDir(path).removeRecursively();
-             writeFile(path, "in the way");
-         }},
-    };
-    for (const QString folder : {"texts", "course", "fonts", "pictures", "sounds"}) {
-        for (const auto& [how, spoil] : spoils) {
-            spoil(assets.filePath(folder));
-            EXPECT_FALSE(holdsAssets(assets)) << folder << " " << how;
-            QFile::remove(assets.filePath(folder));
-            makeAssets(assets);
-        }
+/// Sets an environment variable, or unsets it for an empty value, until this ends.
+class Setting {
+public:
+    Setting(const char* name, const QByteArray& value) : name_(name), before_(qgetenv(name))
+    {
+        set(value);
     }
-    writeFile(assets.filePath("texts/shell.tsv"), "");
-    EXPECT_FALSE(holdsAssets(assets)) << "an empty table of texts";
+    Setting(const Setting&) = delete;
+    Setting& operator=(const Setting&) = delete;
+    ~Setting() { set(before_); }
+
+private:
+    void set(const QByteArray& value)
+    {
+        if (value.isEmpty())
+            qunsetenv(name_);
+        else
+            qputenv(name_, value);
+    }
+
+    const char* name_;
+    QByteArray before_;
+};
+
+TEST(Desktop, NamesNoDataFolderAfterAFolderWhoseNameIsNotUtf8)
+{
+    struct Case {
+        QByteArray dataHome;
+        QByteArray home;
+        std::optional<QByteArray> unusable;
+    };
+    const std::vector<Case> cases{
+        {"", "/home/ola", std::nullopt},
+        {"",
+         "/home/donn\xe9"
+         "es",
+         "/home/donn\xe9"
+         "es"},
+        {"/data/donn\xe9"
+         "es",
+         "/home/ola",
+         "/data/donn\xe9"
+         "es"},
+        {"/data/ola",
+         "/home/donn\xe9"
+         "es",
+         std::nullopt},
+        {"data/donn\xe9"
+         "es",
+         "/home/ola",
+         "data/donn\xe9"
+         "es"},
+        {"data",
+         "/home/donn\xe9"
+         "es",
+         "/home/donn\xe9"
+         "es"},
+    };
+    for (const auto& [dataHome, home, unusable] : cases) {
+        const Setting settingDataHome("XDG_DATA_HOME", dataHome);
+        const Setting settingHome("HOME", home);
+        EXPECT_EQ(unusableDataFolderName(), unusable) << dataHome << " " << home;
+    }
 }
 
 } // namespace

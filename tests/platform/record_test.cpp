@@ -1,4 +1,5 @@
 #include "platform/record.h"
+#include "support/faults.h"
 #include "support/qt.h"
 
 #include <QJsonDocument>
@@ -87,61 +88,108 @@ TEST_F(Records, AFailedFlushLeavesTheOldFileAndTheNextStoresEverything)
     EXPECT_THAT(files(), ElementsAre("user.json"));
 }
 
-TEST_F(Records, EveryUnreadableFileIsSetAsideAndTheRecordOpensEmpty)
-{
-    const QByteArrayList broken{R"({"userPoints": "70)", "", "[1]", "\xff\xfe garbage"};
-    for (const QByteArray& content : broken) {
-        writeFile(file, content);
-        Record record(folder, "user");
-        record.write("key", "value");
-        record.flush();
-        EXPECT_EQ(stored(), QJsonObject({{"key", "value"}}));
-    }
-    for (int number = 1; const QByteArray& content : broken)
-        EXPECT_EQ(readFile(file + ".unreadable-" + QString::number(number++)), content);
-}
-
 /// A record of exactly `size` bytes.
 QByteArray recordOfSize(qint64 size)
 {
     return R"({"k": ")" + QByteArray(size - 9, 'a') + R"("})";
 }
 
-TEST_F(Records, AreReadOnlyFromRegularFilesOfABoundedSize)
+/// The kind of file at `path`, without following a link, or 0 where there is none.
+mode_t kindAt(const QString& path)
 {
+    struct stat status {};
+    return lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
+
+void makePipe(const QString& path)
+{
+    mkfifo(QFile::encodeName(path).constData(), S_IRUSR | S_IWUSR);
+}
+
+TEST_F(Records, SetAsideOnlyWhatCannotBeARecordAndKeepWhatTheSystemFailedToRead)
+{
+    using Call = Fault::Call;
+    enum class Then {
+        Read,
+        /// Moved to a name of its own, and the record opens empty.
+        SetAside,
+        /// Left as it is, and not written in this run.
+        Kept,
+    };
     struct Case {
         const char* what;
         std::function<void(const QString&)> make;
-        bool readable;
+        Fault fault;
+        Then then;
     };
+    const auto holding = [](const QByteArray& content) {
+        return [content](const QString& path) { writeFile(path, content); };
+    };
+    const auto good = holding(R"({"k": "kept"})");
     const std::vector<Case> cases{
-        {"a link to an endless file", [](const QString& path) { QFile::link("/dev/zero", path); },
-         false},
-        {"a link to endless noise", [](const QString& path) { QFile::link("/dev/urandom", path); },
-         false},
-        {"a pipe that nobody writes into",
-         [](const QString& path) {
-             mkfifo(QFile::encodeName(path).constData(), S_IRUSR | S_IWUSR);
-         },
-         false},
+        {"a record", good, {}, Then::Read},
+        {"a file of the largest size", holding(recordOfSize(Record::largestFile)), {}, Then::Read},
+        {"an open interrupted", good, {Call::Open, EINTR, 3}, Then::Read},
+        {"a read interrupted", good, {Call::Read, EINTR, 3}, Then::Read},
+        {"a busy read", good, {Call::Read, EAGAIN, 3}, Then::Read},
+        {"a record cut short", holding(R"({"userPoints": "70)"), {}, Then::SetAside},
+        {"an empty file", holding(""), {}, Then::SetAside},
+        {"a list", holding("[1]"), {}, Then::SetAside},
+        {"garbage", holding("\xff\xfe garbage"), {}, Then::SetAside},
         {"a file one byte too large",
-         [](const QString& path) { writeFile(path, recordOfSize(Record::largestFile + 1)); },
-         false},
-        {"a file of the largest size",
-         [](const QString& path) { writeFile(path, recordOfSize(Record::largestFile)); }, true},
+         holding(recordOfSize(Record::largestFile + 1)),
+         {},
+         Then::SetAside},
+        {"a link to an endless file",
+         [](const QString& path) { QFile::link("/dev/zero", path); },
+         {},
+         Then::SetAside},
+        {"a link to endless noise",
+         [](const QString& path) { QFile::link("/dev/urandom", path); },
+         {},
+         Then::SetAside},
+        {"a pipe that nobody writes into", makePipe, {}, Then::SetAside},
+        {"a folder", [](const QString& path) { QDir().mkpath(path); }, {}, Then::SetAside},
+        {"a read that fails", good, {Call::Read, EIO}, Then::Kept},
+        {"no descriptors left", good, {Call::Open, EMFILE}, Then::Kept},
+        {"no memory left", good, {Call::Open, ENOMEM}, Then::Kept},
+        {"a file that may not be read", good, {Call::Open, EACCES}, Then::Kept},
     };
-    for (const auto& [what, make, readable] : cases) {
+    for (const auto& [what, make, fault, then] : cases) {
         make(file);
-        Record record(folder, "user");
-        EXPECT_EQ(record.has("k"), readable) << what;
-        EXPECT_EQ(QFileInfo::exists(file + ".unreadable-1"), !readable) << what;
-        if (!readable) {
+        const mode_t kind = kindAt(file);
+        // Only a regular file is read here: a pipe or a link to a device has no end.
+        const bool regular = kind == S_IFREG;
+        const QByteArray before = regular ? readFile(file) : QByteArray();
+        {
+            Record record(folder, "user", withFault(fault));
+            EXPECT_EQ(record.has("k"), then == Then::Read) << what;
             record.write("key", "value");
             record.flush();
-            EXPECT_EQ(Record::stored(folder, "user"), QJsonObject({{"key", "value"}})) << what;
+            EXPECT_EQ(record.read("key"), "value") << what;
+            if (then == Then::Kept)
+                record.clear();
         }
-        for (const QString& name : files())
-            QFile::remove(folder.filePath(name));
+        switch (then) {
+        case Then::Read:
+            EXPECT_TRUE(stored().contains("k")) << what;
+            EXPECT_THAT(files(), ElementsAre("user.json")) << what;
+            break;
+        case Then::SetAside:
+            EXPECT_EQ(stored(), QJsonObject({{"key", "value"}})) << what;
+            EXPECT_EQ(kindAt(file + ".unreadable-1"), kind) << what;
+            if (regular) {
+                EXPECT_EQ(readFile(file + ".unreadable-1"), before) << what;
+            }
+            break;
+        case Then::Kept:
+            EXPECT_EQ(readFile(file), before) << what;
+            EXPECT_THAT(files(), ElementsAre("user.json")) << what;
+            EXPECT_EQ(Record(folder, "user").read("k"), "kept") << what;
+            break;
+        }
+        QDir(folder.path()).removeRecursively();
+        folder.mkpath(".");
     }
 }
 
@@ -162,6 +210,86 @@ TEST_F(Records, LeaveTheFilesOfOthersThatLieBesideThem)
         EXPECT_EQ(readFile(folder.filePath(name)), name.toUtf8());
 }
 
+TEST_F(Records, StoreTheirValuesWhateverStandsWhereAFlushWritesItsCopy)
+{
+    const QString copy = folder.filePath(".user.json.kavanti-unfinished");
+    const QTemporaryDir others;
+    const QString theirs = QDir(others.path()).filePath("theirs");
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        /// Whether it is moved aside rather than removed.
+        bool setAside;
+    };
+    const std::vector<Case> cases{
+        {"what a flush cut short left", [&] { writeFile(copy, R"({"userPoints": "7)"); }, false},
+        {"a link to a file of others", [&] { QFile::link(theirs, copy); }, false},
+        {"a link to an endless file", [&] { QFile::link("/dev/zero", copy); }, false},
+        {"a dangling link", [&] { QFile::link(folder.filePath("gone"), copy); }, false},
+        {"a folder",
+         [&] {
+             folder.mkpath(copy);
+             writeFile(QDir(copy).filePath("inside"), "inside");
+         },
+         true},
+        {"a pipe", [&] { makePipe(copy); }, true},
+    };
+    enum class Made { BeforeTheStart, WhileRunning };
+    for (const auto& [what, make, setAside] : cases) {
+        for (const Made made : {Made::BeforeTheStart, Made::WhileRunning}) {
+            writeFile(theirs, "theirs");
+            writeFile(file, R"({"userPoints": "1200"})");
+            std::optional<Record> record;
+            if (made == Made::WhileRunning)
+                record.emplace(folder, "user");
+            make();
+            const mode_t kind = kindAt(copy);
+            if (!record)
+                record.emplace(folder, "user");
+            record->write("userPoints", "1700");
+            record->flush();
+
+            const auto when = made == Made::BeforeTheStart ? "before the start" : "while running";
+            EXPECT_EQ(Record(folder, "user").read("userPoints"), "1700") << what << ", " << when;
+            EXPECT_EQ(readFile(theirs), "theirs") << what << ", " << when;
+            EXPECT_EQ(kindAt(copy), 0U) << what << ", " << when;
+            EXPECT_EQ(kindAt(copy + ".unreadable-1"), setAside ? kind : 0U) << what << ", " << when;
+            if (kind == S_IFDIR) {
+                EXPECT_EQ(readFile(copy + ".unreadable-1/inside"), "inside") << when;
+            }
+            QDir(folder.path()).removeRecursively();
+            folder.mkpath(".");
+        }
+    }
+}
+
+TEST_F(Records, WriteOnlyWhatTheyCanReadBack)
+{
+    // Written compact, a record of the largest size has no room for more.
+    const QByteArray largest = R"({"k":")" + QByteArray(Record::largestFile - 8, 'a') + R"("})";
+    const QByteArray nested = R"({"k":)" + QByteArray(700, '[') + QByteArray(700, ']') + "}";
+    for (const QByteArray& content : {largest, nested}) {
+        writeFile(file, content);
+        const QJsonValue kept = stored()["k"];
+        Record record(folder, "user");
+        record.write("userPoints", "1700");
+        record.flush();
+
+        const Record reopened(folder, "user");
+        EXPECT_EQ(reopened.has("k"), true);
+        EXPECT_EQ(stored()["k"], kept);
+        if (content == largest) {
+            EXPECT_EQ(readFile(file), content);
+            EXPECT_FALSE(reopened.has("userPoints"));
+        } else {
+            EXPECT_EQ(reopened.read("userPoints"), "1700");
+            EXPECT_LT(QFileInfo(file).size(), content.size() + 32);
+        }
+        EXPECT_EQ(record.read("userPoints"), "1700");
+        EXPECT_THAT(files(), ElementsAre("user.json"));
+    }
+}
+
 enum class Synced { File, Folder };
 
 Synced kindOf(int descriptor)
@@ -174,11 +302,11 @@ Synced kindOf(int descriptor)
 TEST_F(Records, SyncTheNewFileAndThenTheFolderThatNamesIt)
 {
     std::vector<std::pair<Synced, QJsonObject>> syncs;
-    Record record(folder, "user", [&](int descriptor) {
-        syncs.emplace_back(kindOf(descriptor),
-                           Record::stored(folder, "user").value_or(QJsonObject()));
-        return true;
-    });
+    Record record(folder, "user", {.sync = [&](int descriptor) {
+                      syncs.emplace_back(kindOf(descriptor),
+                                         Record::stored(folder, "user").value_or(QJsonObject()));
+                      return true;
+                  }});
     record.write("first", "1");
     record.flush();
     const QJsonObject written{{"first", "1"}};
@@ -191,10 +319,10 @@ TEST_F(Records, AFailedSyncIsAFailedFlushAndTheNextStoresEverything)
     for (const Synced failing : {Synced::File, Synced::Folder}) {
         std::optional<Synced> broken;
         std::vector<Synced> syncs;
-        Record record(folder, "user", [&](int descriptor) {
-            syncs.push_back(kindOf(descriptor));
-            return kindOf(descriptor) != broken;
-        });
+        Record record(folder, "user", {.sync = [&](int descriptor) {
+                          syncs.push_back(kindOf(descriptor));
+                          return kindOf(descriptor) != broken;
+                      }});
         record.write("points", "10");
         record.flush();
         broken = failing;

@@ -98,7 +98,7 @@ QSize DesktopDevice::screenSize() const
 
 QDir DesktopDevice::dataFolder() const
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return userDataFolder();
 }
 
 QDir DesktopDevice::picturesFolder() const
@@ -121,27 +121,33 @@ void DesktopPush::initialise(const Account&)
     QTimer::singleShot(0, &connections_, [this] { registrationFailed.notify(); });
 }
 
+QDir userDataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+std::optional<QByteArray> unusableDataFolderName()
+{
+    // The folder is found in the XDG data home where it is set, else in the home folder; one
+    // that isn't a whole path may be passed over in favour of the home folder.
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    QByteArrayList names{dataHome};
+    if (!dataHome.startsWith('/'))
+        names.append(qgetenv("HOME"));
+    for (const QByteArray& name : names) {
+        if (QFile::encodeName(QFile::decodeName(name)) != name)
+            return name;
+    }
+    return std::nullopt;
+}
+
 QDir findAssets()
 {
-    const QDir program(QCoreApplication::applicationDirPath());
+    // The program's own file needs no application object to be found.
+    const QDir program = QFileInfo(QFile::symLinkTarget("/proc/self/exe")).dir();
     const QDir installed(program.filePath("../share/kavanti"));
     return !program.exists("assets") && installed.exists() ? installed
                                                            : QDir(program.filePath("assets"));
-}
-
-bool holdsAssets(const QDir& assets)
-{
-    const auto holdsFiles = [&](const QString& folder, const QStringList& kinds) {
-        const QFileInfoList files =
-            QDir(assets.filePath(folder)).entryInfoList(kinds, QDir::Files | QDir::Readable);
-        return std::ranges::any_of(files, [](const QFileInfo& file) { return file.size() > 0; });
-    };
-    // Pictures and sounds lie in folders of their topics.
-    const auto holdsFolders = [&](const QString& folder) {
-        return !QDir(assets.filePath(folder)).isEmpty(QDir::Dirs | QDir::NoDotAndDotDot);
-    };
-    return holdsFiles("texts", {"*.tsv"}) && holdsFiles("course", {"*.tsv"}) &&
-           holdsFiles("fonts", {"*.ttf"}) && holdsFolders("pictures") && holdsFolders("sounds");
 }
 
 } // namespace kavanti

@@ -68,11 +68,17 @@ struct Desktop {
     Platform platform() { return {device, network, links, sharing, push}; }
 };
 
-/// The assets beside the program, as in a build folder, or else those installed with it.
-QDir findAssets();
+/// Where the user's records are kept, in a folder named for the application. Needs no application
+/// object once the name is set, so that a copy that may not go on can find out before it reaches
+/// the display or the sound card.
+QDir userDataFolder();
 
-/// Whether `assets` hold what the first screens can't do without: tables of texts and of words,
-/// the letters, the pictures and the sounds.
-bool holdsAssets(const QDir& assets);
+/// The name that `userDataFolder` is made of, from HOME or the XDG data home, as its own bytes,
+/// when they are not UTF-8: no folder can be named for them, and any other folder is not theirs.
+std::optional<QByteArray> unusableDataFolderName();
+
+/// The assets beside the program, as in a build folder, or else those installed with it. Needs no
+/// application object.
+QDir findAssets();
 
 } // namespace kavanti
