@@ -74,7 +74,7 @@ std::unique_ptr<QTcpServer> listenerFor(Scheme scheme)
 /// An HTTP server on loopback that answers every request in the same way.
 class Server {
 public:
-    explicit Server(Answer answer, Scheme scheme = Scheme::Http)
+    explicit Server(const Answer& answer, Scheme scheme = Scheme::Http)
         : scheme_(scheme), listener_(listenerFor(scheme))
     {
         EXPECT_TRUE(listener_->listen(QHostAddress::LocalHost));
@@ -202,16 +202,17 @@ TEST(HttpNetwork, ADroppedProbeNeverReports)
     EXPECT_EQ(probe(network, Server("").address()), false);
 }
 
-TEST(HttpNetwork, APostArrivesFormEncodedAndIsNotWaitedFor)
+TEST(HttpNetwork, APostArrivesWholeAndFormEncodedAndIsNotWaitedFor)
 {
     const Server server("");
     HttpNetwork network;
-    network.post(server.address(), "sName=A%26B");
+    const QByteArray body = "sName=" + QByteArray("A%26B").repeated(100'000);
+    network.post(server.address(), body);
 
-    ASSERT_TRUE(eventually([&] { return server.received.endsWith("\r\n\r\nsName=A%26B"); }));
+    ASSERT_TRUE(eventually([&] { return server.received.endsWith("\r\n\r\n" + body); }));
     EXPECT_TRUE(server.received.startsWith("POST /roster.php "));
     EXPECT_TRUE(server.received.contains("Content-Type: application/x-www-form-urlencoded"));
-    EXPECT_TRUE(server.received.contains("Content-Length: 11\r\n"));
+    EXPECT_TRUE(server.received.contains("Content-Length: 500006\r\n"));
 }
 
 TEST(HttpNetwork, APostIsSentOnceWhateverTheServerDoesWithTheConnection)
@@ -236,29 +237,30 @@ TEST(HttpNetwork, APostIsSentOnceWhateverTheServerDoesWithTheConnection)
     }
 }
 
-TEST(HttpNetwork, NothingThatComesAfterTheStatusIsReadOrKept)
+TEST(HttpNetwork, AServerThatNeverStopsSendingHoldsNeitherAProbeNorAPost)
 {
-    // Limits far beyond the wait, so that only the status can end the connections.
-    HttpNetwork network({.probe = 1h, .post = 1h});
-    const Server probed(answerForever);
-    const Server posted(answerForever);
-    EXPECT_EQ(probe(network, probed.address()), true);
-    network.post(posted.address(), "sName=A");
+    struct Case {
+        const char* what;
+        Answer answer;
+        HttpLimits limits;
+        bool answered;
+    };
+    const std::vector<Case> cases{
+        // Limits far beyond the wait, so that only the status can end the connections.
+        {"an endless body", answerForever, {.probe = 1h, .post = 1h}, true},
+        {"a trickle", trickle, {.probe = 200ms, .post = 200ms}, false},
+    };
+    for (const auto& [what, answer, limits, answered] : cases) {
+        HttpNetwork network(limits);
+        const Server probed(answer);
+        const Server posted(answer);
+        EXPECT_EQ(probe(network, probed.address()), answered) << what;
+        network.post(posted.address(), "sName=A");
 
-    EXPECT_TRUE(eventually([&] { return posted.requests == 1 && posted.open == 0; }));
-    EXPECT_TRUE(eventually([&] { return probed.open == 0; }));
-}
-
-TEST(HttpNetwork, ATricklingServerKeepsAProbeOrAPostNoLongerThanItsLimit)
-{
-    HttpNetwork network({.probe = 200ms, .post = 200ms});
-    const Server probed(trickle);
-    const Server posted(trickle);
-    EXPECT_EQ(probe(network, probed.address()), false);
-    network.post(posted.address(), "sName=A");
-
-    EXPECT_TRUE(eventually([&] { return posted.requests == 1 && posted.open == 0; }));
-    EXPECT_TRUE(eventually([&] { return probed.open == 0; }));
+        EXPECT_TRUE(eventually([&] {
+            return posted.requests == 1 && posted.open == 0 && probed.open == 0;
+        })) << what;
+    }
 }
 
 TEST(HttpNetwork, QuittingDoesNotWaitForAServerThatNeverAnswers)
