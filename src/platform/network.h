@@ -16,7 +16,7 @@ public:
     /// Reports once, later, whether `address` answers.
     virtual Subscription probe(const QUrl& address, Report report) = 0;
 
-    /// Sends a form-encoded body. Nobody learns whether it arrived.
+    /// Sends a form-encoded body, once. Nobody learns whether it arrived.
     virtual void post(const QUrl& address, const QByteArray& body) = 0;
 };
 

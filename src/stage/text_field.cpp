@@ -5,8 +5,30 @@
 #include <QGraphicsProxyWidget>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QValidator>
 
 namespace kavanti {
+namespace {
+
+/// Keeps the field's text on one line, whether it was typed, pasted or set: control characters
+/// and the line and paragraph separators go, as Return already gives nothing.
+class OneLine : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& text, int& cursor) const override
+    {
+        const auto breaksTheLine = [](QChar c) {
+            return c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+                   c == QChar::ParagraphSeparator;
+        };
+        cursor -= static_cast<int>(std::ranges::count_if(text.first(cursor), breaksTheLine));
+        text.removeIf(breaksTheLine);
+        return Acceptable;
+    }
+};
+
+} // namespace
 
 TextField::TextField(Item& parent, const QRectF& box, const TextStyle& style,
                      Qt::InputMethodHints hints)
@@ -23,6 +45,7 @@ TextField::TextField(Item& parent, const QRectF& box, const TextStyle& style,
     edit_->setFont(style.font());
     edit_->setTextMargins(margin, 0, margin, 0);
     edit_->setInputMethodHints(hints);
+    edit_->setValidator(new OneLine(edit_));
     edit_->setFixedSize(box.size().toSize());
     proxy_->setWidget(edit_);
 

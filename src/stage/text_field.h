@@ -7,7 +7,7 @@ class QLineEdit;
 
 namespace kavanti {
 
-/// One line that the user types. It draws no frame of its own.
+/// One line that the user types, which holds no control characters. It draws no frame of its own.
 class TextField : public Item {
 public:
     /// `hints` chooses the layout of an on-screen keyboard.

@@ -1,10 +1,15 @@
 #include "platform/settings.h"
 #include "support/play.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QRegularExpression>
 
 namespace kavanti {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 TEST(Email, IsJudgedExactlyAsByThePattern)
 {
@@ -60,6 +65,17 @@ protected:
             fields[pair.section(u'=', 0, 0)] =
                 QUrl::fromPercentEncoding(pair.section(u'=', 1).toUtf8());
         return fields;
+    }
+
+    /// Taps the field and puts `text` in place of all it holds, by the keys for doing so.
+    void paste(const QString& name, const QString& text)
+    {
+        app->tap(name);
+        QGuiApplication::clipboard()->setText(text);
+        for (const Qt::Key key : {Qt::Key_A, Qt::Key_V}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier);
+            QCoreApplication::sendEvent(&app->app().stage.scene(), &press);
+        }
     }
 
     bool nothingIsStored()
@@ -125,6 +141,30 @@ TEST_F(Registering, TenThousandAwkwardCharactersArePostedWholeAndShownAfterwards
     app->wait(rateBoxLength);
     app->tap("mnLesson");
     EXPECT_EQ(text("tagAppUser"), name);
+}
+
+TEST_F(Registering, APastedNameOrEMailStaysOneLineWhereverItGoes)
+{
+    // Marks, emoji and every kind of space stay; C0, DEL, C1 and the two separators go.
+    paste("txtRegName", u"\u0001\u001FỌ\u0301l\u007Fá\u0085 \u009F😀\u2028\u00A0\u2029"_s);
+    EXPECT_EQ(text("txtRegName"), u"Ọ\u0301lá 😀\u00A0"_s);
+
+    paste("txtRegName", u"Ade\nEmail: forged@evil.test\r\nX-Injected: 1\tTab\0nul"_s);
+    paste("txtRegEmail", u"home@\nexample.org\r\n"_s);
+    const QString name = "AdeEmail: forged@evil.testX-Injected: 1Tabnul";
+    const QString email = "home@example.org";
+    EXPECT_EQ(text("txtRegName"), name);
+
+    app->tap("btnRegYes");
+    app->takeEvents();
+    app->wait(rateBoxLength);
+    const QJsonObject fields = posted();
+    EXPECT_EQ(fields["sUserName"], name);
+    EXPECT_EQ(fields["sMessage"].toString().split(u'\n'),
+              QStringList({"Name: " + name, "Email: " + email, "PLatform: Android",
+                           "Device Language: en"}));
+    EXPECT_EQ(record("anduserdetails")["username"], name);
+    EXPECT_EQ(record("anduseremail")["email"], email);
 }
 
 TEST_F(Registering, AWrongFieldFlashesAndNothingIsSent)
