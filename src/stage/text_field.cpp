@@ -59,7 +59,11 @@ QString TextField::text() const
 
 void TextField::setText(const QString& text)
 {
-    edit_->setText(text);
+    // A line edit checks only what is typed or pasted, so what is set is checked here.
+    QString kept = text;
+    int end = static_cast<int>(kept.size());
+    edit_->validator()->validate(kept, end);
+    edit_->setText(kept);
 }
 
 void TextField::focusNext(Stage& stage)

@@ -110,6 +110,10 @@ TEST_F(Pointing, MouseFingerAndKeysReachTheStageThroughAResizedWindow)
     QTest::keyClicks(&window, "home");
     EXPECT_EQ(field.text(), "Ola");
     EXPECT_EQ(next.text(), "home");
+
+    // What is set stays one line, as what is typed and pasted does.
+    next.setText(QString::fromUtf16(u"Ade\nEmail: x\u2028\ty\u0085"));
+    EXPECT_EQ(next.text(), "AdeEmail: xy");
 }
 
 } // namespace
