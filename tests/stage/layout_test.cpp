@@ -2,7 +2,6 @@
 #include "support/bare_stage.h"
 
 #include <QFontMetricsF>
-#include <QPainter>
 
 namespace kavanti {
 namespace {
@@ -24,24 +23,6 @@ protected:
     static double widthAfter(const QString& line, const TextStyle& style)
     {
         return QFontMetricsF(style.font()).horizontalAdvance(line) + 10;
-    }
-
-    /// Where the label drew anything, in its own units.
-    QRectF inked(const Label& label)
-    {
-        QImage image(1920, 1080, QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        stage.scene().render(&painter, image.rect(), QRectF(0, 0, 1920, 1080));
-        painter.end();
-        QRect drawn;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                if (qAlpha(image.pixel(x, y)) > 0)
-                    drawn |= QRect(x, y, 1, 1);
-            }
-        }
-        return QRectF(drawn).translated(-label.stageBox().topLeft());
     }
 };
 
@@ -95,7 +76,7 @@ TEST_F(Labels, SetBalancedLinesInTheBoxAsTheyAreAligned)
         auto& label = stage.root().add<Label>(
             QRectF(100, 100, widthAfter("The clock and the", style), 400), style, text);
         ASSERT_EQ(label.lines().size(), 2);
-        const QRectF ink = inked(label);
+        const QRectF ink = QRectF(drawnArea()).translated(-label.stageBox().topLeft());
         EXPECT_NEAR(ink.left() + across * ink.width(), across * label.width(), 8);
         EXPECT_LT(ink.width(), label.width() - 60) << "lines as wide as the box";
         label.discard();
