@@ -1,6 +1,5 @@
 #include "kit/caption.h"
 
-#include <QPainter>
 #include <QTextBoundaryFinder>
 
 namespace kavanti {
@@ -9,7 +8,6 @@ namespace {
 constexpr int yorubaSize = 84;
 constexpr int meaningSize = 44;
 constexpr double lineHeight = 1.3;
-constexpr int shrinkStep = 2;
 
 /// The letter without the marks that give its tone.
 QString toneless(const QString& text)
@@ -53,54 +51,17 @@ Mark markOf(const QString& letter, const QString& word)
 }
 
 MarkedLabel::MarkedLabel(Item& parent, const QRectF& box, const TextStyle& style)
-    : Label(parent, box, style), style_(style)
+    : Label(parent, box, style)
 {
 }
 
 void MarkedLabel::show(const QString& text, Mark mark)
 {
-    setText(text);
-    mark_ = mark;
-
-    QTextOption option(Qt::AlignHCenter);
-    option.setWrapMode(QTextOption::WordWrap);
-    option.setUseDesignMetrics(true);
-    layout_.setTextOption(option);
-    layout_.setText(text);
     QTextLayout::FormatRange picked;
     picked.start = mark.from;
     picked.length = mark.length;
     picked.format.setForeground(palette::gold);
-    layout_.setFormats(mark.length > 0 ? QList{picked} : QList<QTextLayout::FormatRange>{});
-
-    for (int size = style_.size; size >= TextStyle::smallest; size -= shrinkStep) {
-        QFont font = style_.font();
-        font.setPixelSize(size);
-        layout_.setFont(font);
-        double top = 0;
-        bool fits = true;
-        layout_.beginLayout();
-        for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
-            line.setLineWidth(width());
-            line.setPosition({0, top + 0.98 * size - line.ascent()});
-            top += lineHeight * size;
-            fits = fits && line.naturalTextWidth() <= width();
-        }
-        layout_.endLayout();
-        if (fits && top <= height())
-            break;
-    }
-    update();
-}
-
-void MarkedLabel::draw(QPainter& painter)
-{
-    double textHeight = 0;
-    for (int i = 0; i < layout_.lineCount(); ++i)
-        textHeight += lineHeight * layout_.font().pixelSize();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(style_.colour);
-    layout_.draw(&painter, {0, (height() - textHeight) / 2});
+    setText(text, mark.length > 0 ? QList{picked} : QList<QTextLayout::FormatRange>{});
 }
 
 Caption::Caption(Item& parent, const QRectF& box)

@@ -17,14 +17,6 @@ public:
     MarkedLabel(Item& parent, const QRectF& box, const TextStyle& style);
 
     void show(const QString& text, Mark mark);
-
-protected:
-    void draw(QPainter& painter) override;
-
-private:
-    TextStyle style_;
-    Mark mark_;
-    QTextLayout layout_;
 };
 
 /// The Yoruba of a lesson page, as large as it fits, with its meaning in the UI language under it.

@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace kavanti {
 namespace {
 
@@ -12,6 +14,16 @@ constexpr double lineHeight = 1.3;
 constexpr double baseline = 0.98;
 
 constexpr int shrinkStep = 2;
+
+/// Whether the line is the last of its paragraph, ended by a break that the text asks for.
+bool endsParagraph(const QTextLayout& layout, const QTextLine& line)
+{
+    const int end = line.textStart() + line.textLength();
+    return end > 0 && layout.text().at(end - 1) == QChar::LineSeparator;
+}
+
+// How much narrower, in stage units, each try at balancing the lines makes them.
+constexpr double narrowing = 1;
 
 } // namespace
 
@@ -28,38 +40,112 @@ Label::Label(Item& parent, const QRectF& box, const TextStyle& style, const QStr
 
 void Label::setText(const QString& text)
 {
+    setText(text, {});
+}
+
+void Label::setText(const QString& text, const QList<QTextLayout::FormatRange>& formats)
+{
+    // Pages set many texts again as they were, most often empty ones: the lines are the same.
+    if (laidOut_ && text == text_ && formats == layout_.formats())
+        return;
+    laidOut_ = true;
     text_ = text;
-    const QString lines = QString(text).replace(u'\n', QChar::LineSeparator);
+    layout_.setText(QString(text).replace(u'\n', QChar::LineSeparator));
+    layout_.setFormats(formats);
+    QFont font = style_.font();
     fits_ = false;
-    for (int size = style_.size; !fits_ && size >= TextStyle::smallest; size -= shrinkStep)
-        fits_ = layOut(lines, size);
-    if (!fits_) {
-        const QFont font = layout_.font();
-        layOut(QFontMetricsF(font).elidedText(text.simplified(), Qt::ElideRight, width() - 1),
-               font.pixelSize());
+    for (int size = style_.size; !fits_ && size >= TextStyle::smallest; size -= shrinkStep) {
+        font.setPixelSize(size);
+        layout_.setFont(font);
+        fits_ = layOut();
+    }
+    if (fits_) {
+        balance();
+    } else {
+        layout_.setText(
+            QFontMetricsF(font).elidedText(text.simplified(), Qt::ElideRight, width() - 1));
+        layout_.clearFormats();
+        layOut();
     }
     update();
 }
 
-bool Label::layOut(const QString& text, int size)
+QStringList Label::lines() const
 {
-    QFont font = style_.font();
-    font.setPixelSize(size);
-    layout_.setFont(font);
-    layout_.setText(text);
+    QStringList lines;
+    for (int i = 0; i < layout_.lineCount(); ++i) {
+        const QTextLine line = layout_.lineAt(i);
+        lines << layout_.text().mid(line.textStart(), line.textLength()).trimmed();
+    }
+    return lines;
+}
 
+bool Label::layOut(const std::vector<double>& widths)
+{
+    const int size = layout_.font().pixelSize();
+    const Qt::Alignment alignment = style_.alignment;
     bool fits = true;
     textHeight_ = 0;
+    std::size_t paragraph = 0;
     layout_.beginLayout();
     for (QTextLine line = layout_.createLine(); fits && line.isValid();
          line = layout_.createLine()) {
-        line.setLineWidth(width());
-        line.setPosition({0, textHeight_ + baseline * size - line.ascent()});
+        const double lineWidth = paragraph < widths.size() ? widths[paragraph] : width();
+        const double left = alignment.testFlag(Qt::AlignHCenter) ? (width() - lineWidth) / 2
+                            : alignment.testFlag(Qt::AlignRight) ? width() - lineWidth
+                                                                 : 0;
+        line.setLineWidth(lineWidth);
+        line.setPosition({left, textHeight_ + baseline * size - line.ascent()});
         textHeight_ += lineHeight * size;
-        fits = line.naturalTextWidth() <= width() && textHeight_ <= height();
+        fits = line.naturalTextWidth() <= lineWidth && textHeight_ <= height();
+        if (endsParagraph(layout_, line))
+            ++paragraph;
     }
     layout_.endLayout();
     return fits;
+}
+
+std::vector<Label::Paragraph> Label::paragraphs() const
+{
+    std::vector<Paragraph> paragraphs(1);
+    for (int i = 0; i < layout_.lineCount(); ++i) {
+        const QTextLine line = layout_.lineAt(i);
+        Paragraph& paragraph = paragraphs.back();
+        ++paragraph.lines;
+        paragraph.widest = std::max(paragraph.widest, line.naturalTextWidth());
+        if (endsParagraph(layout_, line))
+            paragraphs.emplace_back();
+    }
+    return paragraphs;
+}
+
+void Label::balance()
+{
+    const int count = layout_.lineCount();
+    const std::vector<Paragraph> before = paragraphs();
+    if (std::ranges::none_of(before, [](const Paragraph& p) { return p.lines > 1; }))
+        return;
+    std::vector<double> widths(before.size(), width());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (before[i].lines < 2)
+            continue;
+        // Lines a little narrower than the widest now either break the text into more of them,
+        // or hold it again with a widest line narrower still. Each try costs a layout, and few
+        // are needed: the width only ever falls to that of another line. A line as wide as its
+        // text may still not hold it, for a letter that reaches past its advance.
+        double holds = width();
+        double widest = before[i].widest;
+        for (;;) {
+            widths[i] = std::min(widest, holds) - narrowing;
+            if (!layOut(widths) || layout_.lineCount() != count)
+                break;
+            holds = widths[i];
+            widest = paragraphs().at(i).widest;
+        }
+        widths[i] = holds;
+    }
+    if (!layOut(widths) || layout_.lineCount() != count)
+        layOut();
 }
 
 void Label::draw(QPainter& painter)

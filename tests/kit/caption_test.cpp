@@ -1,5 +1,7 @@
 #include "kit/caption.h"
+#include "support/bare_stage.h"
 
+#include <QPainter>
 #include <gmock/gmock.h>
 
 namespace kavanti {
@@ -25,6 +27,30 @@ TEST(Caption, MarksALetterWhereverItsToneMarksAreButNeverAnother)
             EXPECT_EQ(mark.from, from) << letter.toStdString() << " in " << word.toStdString();
         }
     }
+}
+
+using Captions = BareStage;
+
+TEST_F(Captions, DrawTheMarkedLettersInGold)
+{
+    auto& caption = stage.root().add<Caption>(QRectF(0, 0, 700, 400));
+    const auto goldDrawn = [&] {
+        QImage image(700, 400, QImage::Format_RGB32);
+        QPainter painter(&image);
+        stage.scene().render(&painter, image.rect(), QRectF(0, 0, 700, 400));
+        painter.end();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) == palette::gold ? 1 : 0;
+        }
+        return count;
+    };
+    const QString yoruba = "Ẹ kú àárọ̀, ọ̀rẹ́ mi";
+    caption.show(yoruba, "Good morning, my friend");
+    ASSERT_EQ(goldDrawn(), 0);
+    caption.show(yoruba, "Good morning, my friend", markOf("ọ", yoruba));
+    EXPECT_GT(goldDrawn(), 100);
 }
 
 } // namespace

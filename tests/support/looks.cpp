@@ -23,6 +23,17 @@ QString lettersMissing(const Label& label)
     return missing;
 }
 
+/// A last line of one word less than a third as long as the line above reads as an afterthought.
+void expectNoWordAlone(const Label& label)
+{
+    const QStringList lines = label.lines();
+    if (lines.size() < 2)
+        return;
+    const QString& last = lines.back();
+    EXPECT_FALSE(!last.contains(u' ') && last.size() * 3 < lines.at(lines.size() - 2).size())
+        << lines.join(" / ");
+}
+
 bool isInside(const Item& item, const QStringList& places)
 {
     for (const Item* around = &item; around; around = around->parent()) {
@@ -61,6 +72,7 @@ void expectLooksRight(Driver& app, const LooksExempt& exempt)
         if (const auto* label = dynamic_cast<Label*>(item)) {
             EXPECT_TRUE(label->fits()) << label->text();
             EXPECT_EQ(lettersMissing(*label), "") << label->text();
+            expectNoWordAlone(*label);
         }
         // A picture with no name yet is a place kept for one, and draws nothing.
         if (const auto* picture = dynamic_cast<Picture*>(item);
@@ -72,6 +84,15 @@ void expectLooksRight(Driver& app, const LooksExempt& exempt)
         if (exempt.buttons && dynamic_cast<Button*>(item) && item->takesPointer() &&
             !isInside(*item, exempt.places))
             expectWithinReach(stage, *item, exempt.covers);
+    }
+}
+
+void expectNoWordAlone(Driver& app)
+{
+    SCOPED_TRACE((app.screen() + " " + app.page()).toStdString());
+    for (Item* item : app.app().stage.root().tree()) {
+        if (const auto* label = dynamic_cast<Label*>(item); label && item->isVisible())
+            expectNoWordAlone(*label);
     }
 }
 

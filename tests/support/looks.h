@@ -24,9 +24,14 @@ struct LooksExempt {
 };
 
 /// Fails the test for whatever on the screen now shown a child would see as broken: a text cut
-/// short or written in letters the font lacks, a picture that isn't there, and a button that is too
-/// small, lies off the visible area or under another.
+/// short, written in letters the font lacks or wrapped with a short word alone on its last line, a
+/// picture that isn't there, and a button that is too small, lies off the visible area or under
+/// another.
 void expectLooksRight(Driver& app, const LooksExempt& exempt = {});
+
+/// Fails the test for a text on the screen now shown that wraps and leaves a short word alone on
+/// its last line, as in "Play it for / me".
+void expectNoWordAlone(Driver& app);
 
 /// A language, and the window it is seen in.
 struct LooksCase {
@@ -40,6 +45,11 @@ inline const std::array<LooksCase, 3> looksCases{{
     {"po", QSize(1024, 768)},
     {"sp", QSize(1680, 720)},
 }};
+
+inline void PrintTo(const LooksCase& test, std::ostream* out)
+{
+    *out << test.language << " in " << test.window.width() << "×" << test.window.height();
+}
 
 inline std::string nameOfCase(const testing::TestParamInfo<LooksCase>& test)
 {
