@@ -80,7 +80,7 @@ QStringList Label::lines() const
     return lines;
 }
 
-bool Label::layOut(const std::vector<double>& widths)
+bool Label::layOut(const std::vector<double>& widths, const LineWidths& lineWidths)
 {
     const int size = layout_.font().pixelSize();
     const Qt::Alignment alignment = style_.alignment;
@@ -90,7 +90,10 @@ bool Label::layOut(const std::vector<double>& widths)
     layout_.beginLayout();
     for (QTextLine line = layout_.createLine(); fits && line.isValid();
          line = layout_.createLine()) {
-        const double lineWidth = paragraph < widths.size() ? widths[paragraph] : width();
+        const auto own = lineWidths.find(line.lineNumber());
+        const double lineWidth = own != lineWidths.end()     ? own->second
+                                 : paragraph < widths.size() ? widths[paragraph]
+                                                             : width();
         const double left = alignment.testFlag(Qt::AlignHCenter) ? (width() - lineWidth) / 2
                             : alignment.testFlag(Qt::AlignRight) ? width() - lineWidth
                                                                  : 0;
@@ -144,8 +147,42 @@ void Label::balance()
         }
         widths[i] = holds;
     }
-    if (!layOut(widths) || layout_.lineCount() != count)
+    if (!layOut(widths) || layout_.lineCount() != count) {
         layOut();
+        return;
+    }
+    // A last line that is still one short word, as in "Leia para / mim", takes the word before
+    // it too, and may use the box's whole width for it.
+    LineWidths lineWidths;
+    for (const int last : lastLines()) {
+        const int above = last - 1;
+        if (above < 0 || !holdsOneWord(last) || holdsOneWord(above) ||
+            endsParagraph(layout_, layout_.lineAt(above)) ||
+            layout_.lineAt(last).naturalTextWidth() >= layout_.lineAt(above).naturalTextWidth())
+            continue;
+        LineWidths tried = lineWidths;
+        tried[above] = layout_.lineAt(above).naturalTextWidth() - narrowing;
+        tried[last] = width();
+        if (layOut(widths, tried) && layout_.lineCount() == count)
+            lineWidths = std::move(tried);
+        layOut(widths, lineWidths);
+    }
+}
+
+std::vector<int> Label::lastLines() const
+{
+    std::vector<int> lasts;
+    for (int i = 0; i < layout_.lineCount(); ++i) {
+        if (i == layout_.lineCount() - 1 || endsParagraph(layout_, layout_.lineAt(i)))
+            lasts.push_back(i);
+    }
+    return lasts;
+}
+
+bool Label::holdsOneWord(int line) const
+{
+    const QTextLine shown = layout_.lineAt(line);
+    return !layout_.text().mid(shown.textStart(), shown.textLength()).trimmed().contains(u' ');
 }
 
 void Label::draw(QPainter& painter)

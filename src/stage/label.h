@@ -5,6 +5,8 @@
 
 #include <QTextLayout>
 
+#include <map>
+
 namespace kavanti {
 
 /// Plain text, wrapped in its box. Text that is too long shrinks as far as it stays readable, and
@@ -38,13 +40,20 @@ private:
         double widest = 0;
     };
 
+    /// Widths of lines that differ from their paragraph's, by the line's number in the text.
+    using LineWidths = std::map<int, double>;
+
     /// Breaks each paragraph into lines at most as wide as `widths` gives for it (the box's width
-    /// past its end), each line set in the box as the style aligns it. True if each line is within
-    /// its width and all of them within the box's height.
-    bool layOut(const std::vector<double>& widths = {});
+    /// past its end), or `lineWidths` for a line, each line set in the box as the style aligns
+    /// it. True if each line is within its width and all of them within the box's height.
+    bool layOut(const std::vector<double>& widths = {}, const LineWidths& lineWidths = {});
     std::vector<Paragraph> paragraphs() const;
-    /// Narrows each paragraph's lines as far as it still takes no more of them than now.
+    /// Narrows each paragraph's lines as far as it still takes no more of them than now, then
+    /// gives a last line of one word a second from the line above, where the box has room.
     void balance();
+    /// The number in the text of the line that ends each paragraph.
+    std::vector<int> lastLines() const;
+    bool holdsOneWord(int line) const;
 
     TextStyle style_;
     QString text_;

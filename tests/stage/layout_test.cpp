@@ -55,6 +55,11 @@ TEST_F(Labels, BalanceTheLinesTheyWrapIntoEachParagraphOnItsOwn)
          "The button below opens the list of our",
          {"Has your child enjoyed it?", "", "The button below opens", "the list of our apps"}},
         {"Good morning!", "Good morning!", {"Good morning!"}},
+        // Where even lines leave one short word last, it takes the word before it along.
+        {"Leia para mim", "Leia para", {"Leia", "para mim"}},
+        {"Eu vou ler", "Eu vou", {"Eu", "vou ler"}},
+        // A last word as long as the line above stays where it is.
+        {"App de saudações", "App de", {"App de", "saudações"}},
     };
     for (const auto& [text, widest, lines] : cases) {
         auto& label =

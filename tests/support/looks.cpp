@@ -23,14 +23,16 @@ QString lettersMissing(const Label& label)
     return missing;
 }
 
-/// A last line of one word less than a third as long as the line above reads as an afterthought.
+/// A last line of one word shorter than the line above, which could have given it another,
+/// reads as an afterthought.
 void expectNoWordAlone(const Label& label)
 {
     const QStringList lines = label.lines();
     if (lines.size() < 2)
         return;
     const QString& last = lines.back();
-    EXPECT_FALSE(!last.contains(u' ') && last.size() * 3 < lines.at(lines.size() - 2).size())
+    const QString& above = lines.at(lines.size() - 2);
+    EXPECT_FALSE(!last.contains(u' ') && above.contains(u' ') && last.size() < above.size())
         << lines.join(" / ");
 }
 
