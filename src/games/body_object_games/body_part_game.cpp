@@ -39,7 +39,8 @@ public:
             figure_.mouth().gotoAndStop(marks.mouth);
         for (const QString& id : marks.marks) {
             Item& mark = figure_.addPart(id, id);
-            mark.setZValue(1);
+            // An arrow that points into a close-up stands over it.
+            mark.setZValue(id.startsWith("arr") ? 2 : 1);
             marks_.push_back(&mark);
             // The lesson's small markers are made bigger here, where they alone ask the question.
             const double size = id.startsWith("hint") ? 1.6 : 1;
