@@ -25,7 +25,8 @@ struct LooksExempt {
 
 /// Fails the test for whatever on the screen now shown a child would see as broken: a text cut
 /// short or written in letters the font lacks, a picture that isn't there, and a button that is too
-/// small, lies off the visible area or under another.
+/// small, lies off the visible area or under another, and a mark in a drawing (a place to tap, a
+/// close-up, a hint marker, a pointer arrow) that a card in front hides or its picture's edge cuts.
 void expectLooksRight(Driver& app, const LooksExempt& exempt = {});
 
 /// A language, and the window it is seen in.
