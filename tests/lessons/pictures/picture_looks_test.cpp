@@ -53,17 +53,17 @@ protected:
         };
         const std::vector<QString> atFirst = placesShown();
         QSet<QString> tapped;
+        const auto untapped = [&tapped](const QString& place) { return !tapped.contains(place); };
+        const auto closeUp = [&](const QString& place) {
+            return untapped(place) && std::ranges::find(atFirst, place) == atFirst.end();
+        };
         for (;;) {
-            std::optional<QString> next;
-            for (const QString& place : placesShown()) {
-                if (tapped.contains(place))
-                    continue;
-                if (!next || std::ranges::find(atFirst, place) == atFirst.end())
-                    next = place;
-                if (std::ranges::find(atFirst, place) == atFirst.end())
-                    break; // a close-up first, while its group is open
-            }
-            if (!next)
+            const std::vector<QString> shown = placesShown();
+            // A close-up first, while its group is open.
+            auto next = std::ranges::find_if(shown, closeUp);
+            if (next == shown.end())
+                next = std::ranges::find_if(shown, untapped);
+            if (next == shown.end())
                 return;
             tapped.insert(*next);
             app->tap(*next);
