@@ -153,12 +153,17 @@ public:
     {
         const QRectF box = Instructions::demoBox;
         constexpr double pictureHeight = 190;
+        constexpr QSizeF tile(220, 130);
+        constexpr double gap = 30;
+        double tilesTop = box.bottom() - 40 - tile.height();
         std::vector<Sound> words;
         if (kind.demoScene > 0) {
             const GameScene& acted = game.scenes.at(static_cast<std::size_t>(kind.demoScene - 1));
-            // On a card, as the scene shows it.
-            const QRectF question(box.left() + 120, box.top() + 10, box.width() - 240,
-                                  pictureHeight + 20);
+            // On a card, as the scene shows it, as tall as the words below leave room for: the
+            // scene's picture is shown whole, only smaller.
+            tilesTop = box.bottom() - tile.height();
+            const QRectF question(box.left() + 120, box.top(), box.width() - 240,
+                                  tilesTop - gap / 2 - box.top());
             add<Card>(question, CardStyle{.face = palette::cream, .radius = 28});
             kind.question(
                 *this, question.adjusted(10, 10, -10, -10),
@@ -176,13 +181,11 @@ public:
             words.push_back(game.scenes.back().question);
         }
 
-        constexpr QSizeF tile(220, 130);
-        constexpr double gap = 30;
         const double row = static_cast<double>(words.size()) * (tile.width() + gap) - gap;
         for (std::size_t i = 0; i < words.size(); ++i) {
             const QPointF at(box.center().x() - row / 2 +
                                  static_cast<double>(i) * (tile.width() + gap),
-                             box.bottom() - 40 - tile.height());
+                             tilesTop);
             tiles_.push_back(&add<WordTile>(QRectF(at, tile), course.word(words.at(i)).yoruba,
                                             TextStyle::smallest + 4));
         }

@@ -143,6 +143,11 @@ QRectF BodyFigure::stageBoxOf(const QString& place) const
     return canvas_.sceneTransform().mapRect(drawing_.bounds(place));
 }
 
+QRectF BodyFigure::viewBox() const
+{
+    return mapRectToScene(window_);
+}
+
 void BodyFigure::play(BodyMove move, Replay replay)
 {
     if (move == BodyMove::Talk) {

@@ -74,6 +74,9 @@ public:
     /// The box of element `place` on the stage, where the present view shows it.
     QRectF stageBoxOf(const QString& place) const;
 
+    /// The box on the stage in which a whole view of the child shows.
+    QRectF viewBox() const;
+
     Mouth& mouth() const { return mouth_; }
 
     void play(BodyMove move, Replay replay);

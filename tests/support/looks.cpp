@@ -1,6 +1,10 @@
 #include "support/looks.h"
 
+#include "games/tap_scene.h"
+#include "kit/body_figure.h"
 #include "kit/button.h"
+#include "kit/card.h"
+#include "kit/drawing.h"
 #include "platform/desktop/desktop.h"
 #include "support/qt.h"
 
@@ -62,6 +66,88 @@ void expectWithinReach(Stage& stage, Item& button, Covers covers)
     }
 }
 
+bool isInsideA(const Item& item, auto isKind)
+{
+    for (const Item* around = item.parent(); around; around = around->parent()) {
+        if (isKind(*around))
+            return true;
+    }
+    return false;
+}
+
+bool isButton(const Item& item)
+{
+    return dynamic_cast<const Button*>(&item) != nullptr;
+}
+
+/// What a picture shows a child to find, by the beginnings of its name: a place to tap in it, or a
+/// close-up badge drawn in it ("btn…", where it is no button), a hint marker ("hint…") and a
+/// pointer arrow ("arr…").
+bool isMark(const Item& item)
+{
+    if (isButton(item) || isInsideA(item, isButton))
+        return false;
+    const QString name = item.objectName();
+    if (name.startsWith("btn"))
+        return item.takesPointer() || dynamic_cast<const DrawingPart*>(&item);
+    return name.startsWith("hint") || name.startsWith("arr");
+}
+
+/// The edges of the pictures that `item` stands in: of each item around it that cuts off what its
+/// children draw outside it, and of each question of a game.
+std::vector<const Item*> edgesAround(const Item& item)
+{
+    std::vector<const Item*> edges;
+    for (const Item* around = item.parent(); around; around = around->parent()) {
+        if (around->flags().testFlag(QGraphicsItem::ItemClipsChildrenToShape) ||
+            dynamic_cast<const TapQuestion*>(around))
+            edges.push_back(around);
+    }
+    return edges;
+}
+
+void expectWithin(const Item& item, const QRectF& box, const char* what)
+{
+    for (const Item* edge : edgesAround(item)) {
+        // Half a unit for the rounding of a scaled picture.
+        const QRectF inside = edge->stageBox().adjusted(-0.5, -0.5, 0.5, 0.5);
+        EXPECT_TRUE(inside.contains(box))
+            << item.objectName() << what << " is cut by the edge of its picture: " << box
+            << " outside " << inside;
+    }
+}
+
+/// Fails for a mark that lies even in part under a card in front of it, such as the caption or
+/// the title, or that the edge of its picture cuts; and for a child of whom less than a whole
+/// view shows.
+void expectMarksInSight(Stage& stage)
+{
+    const std::vector<Item*> all = stage.root().tree(); // from back to front
+    std::vector<std::size_t> cards;
+    for (std::size_t at = 0; at < all.size(); ++at) {
+        if (all[at]->isVisible() && dynamic_cast<Card*>(all[at]) && !isInsideA(*all[at], isButton))
+            cards.push_back(at);
+    }
+    for (std::size_t at = 0; at < all.size(); ++at) {
+        const Item& item = *all[at];
+        if (!item.isVisible())
+            continue;
+        if (const auto* figure = dynamic_cast<const BodyFigure*>(&item))
+            expectWithin(item, figure->viewBox(), "'s view");
+        if (!isMark(item))
+            continue;
+        const QRectF box = item.stageBox();
+        expectWithin(item, box, "");
+        for (const std::size_t card : cards) {
+            if (card <= at || item.isAncestorOf(all[card]))
+                continue; // behind it, itself or its own
+            const QRectF under = box & all[card]->stageBox();
+            EXPECT_TRUE(under.isEmpty()) << item.objectName() << " lies under a card by "
+                                         << under.width() << " × " << under.height();
+        }
+    }
+}
+
 } // namespace
 
 void expectLooksRight(Driver& app, const LooksExempt& exempt)
@@ -87,6 +173,7 @@ void expectLooksRight(Driver& app, const LooksExempt& exempt)
             !isInside(*item, exempt.places))
             expectWithinReach(stage, *item, exempt.covers);
     }
+    expectMarksInSight(stage);
 }
 
 void expectNoWordAlone(Driver& app)

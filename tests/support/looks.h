@@ -25,8 +25,9 @@ struct LooksExempt {
 
 /// Fails the test for whatever on the screen now shown a child would see as broken: a text cut
 /// short, written in letters the font lacks or wrapped with a short word alone on its last line, a
-/// picture that isn't there, and a button that is too small, lies off the visible area or under
-/// another.
+/// picture that isn't there, a button that is too small, lies off the visible area or under
+/// another, and a mark in a drawing (a place to tap, a close-up, a hint marker, a pointer arrow)
+/// that a card in front hides or its picture's edge cuts.
 void expectLooksRight(Driver& app, const LooksExempt& exempt = {});
 
 /// Fails the test for a text on the screen now shown that wraps and leaves a short word alone on

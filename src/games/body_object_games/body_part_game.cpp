@@ -23,11 +23,12 @@ struct BodyMarks {
 /// A mark beats while it asks.
 constexpr Millis beat = 900ms;
 
-/// The height of one view of the child, in the drawing's units.
-constexpr double viewHeight = 840;
+/// One view of the child, in the drawing's units.
+constexpr QSizeF viewSize(1200, 840);
 
-/// The child is never drawn smaller than this, so that his marks can still be seen.
-constexpr double smallest = 0.5;
+/// However small the child is drawn, a hint marker is drawn at least this wide on the stage, so
+/// that it still catches the eye.
+constexpr double smallestMarker = 40;
 
 class BodyQuestion : public TapQuestion {
 public:
@@ -39,10 +40,14 @@ public:
             figure_.mouth().gotoAndStop(marks.mouth);
         for (const QString& id : marks.marks) {
             Item& mark = figure_.addPart(id, id);
-            mark.setZValue(1);
+            // An arrow that points into a close-up stands over it.
+            mark.setZValue(id.startsWith("arr") ? 2 : 1);
             marks_.push_back(&mark);
             // The lesson's small markers are made bigger here, where they alone ask the question.
-            const double size = id.startsWith("hint") ? 1.6 : 1;
+            const double size =
+                id.startsWith("hint")
+                    ? std::max(1.6, smallestMarker / (mark.width() * shrunk_->scale()))
+                    : 1;
             beats_.push_back(
                 animate(stage().clock(), {.to = 1, .duration = 1h}, [&mark, size](double done) {
                     const double turns = done * (Millis(1h) / beat);
@@ -51,7 +56,6 @@ public:
                     transformAbout(mark, mark.boundingRect().center(), 0, grow, grow);
                 }));
         }
-        frameMarks(marks.marks);
     }
 
     void answered() override
@@ -64,28 +68,18 @@ public:
     }
 
 private:
-    /// The child is drawn to the size of the stage, where a view is `viewHeight` tall; here it
-    /// is shrunk to the height of the question, but no further than `smallest`, and what lies
-    /// outside is cut off.
+    /// The child is drawn to the size of the stage; here one whole view of him is shrunk to fit
+    /// the question, and what lies outside the view is cut off.
     BodyFigure& shrunkFigure(BodyView view)
     {
         setFlag(QGraphicsItem::ItemClipsChildrenToShape);
-        const double scale = std::max(height() / viewHeight, smallest);
+        const double scale = std::min(height() / viewSize.height(), width() / viewSize.width());
         shrunk_ = &add<Item>();
         shrunk_->setScale(scale);
-        return shrunk_->add<BodyFigure>(QRectF(0, 0, width() / scale, viewHeight), view);
-    }
-
-    /// In a question too low for the whole view, brings the stretch around the marks into sight.
-    void frameMarks(const QStringList& marks)
-    {
-        const double low = height() - viewHeight * shrunk_->scale();
-        if (low >= 0 || marks.isEmpty())
-            return;
-        QRectF around;
-        for (const QString& id : marks)
-            around |= mapRectFromScene(figure_.stageBoxOf(id));
-        shrunk_->setY(std::clamp(height() / 2 - around.center().y(), low, 0.0));
+        const QSizeF shown = boundingRect().size() / scale;
+        return shrunk_->add<BodyFigure>(QRectF(QPointF(0, (shown.height() - viewSize.height()) / 2),
+                                               QSizeF(shown.width(), viewSize.height())),
+                                        view);
     }
 
     std::optional<BodyMove> move_;

@@ -191,6 +191,25 @@ TEST_F(BodyLesson, AGroupOpensOnItsPartAndClosesOnAnother)
     EXPECT_EQ(page("mcCaption"), "1");
 }
 
+TEST_F(BodyLesson, TheSolesAreShownTurnedUpAndApartFromTheAnkles)
+{
+    app->tap("btnStart");
+    go("btnD1");
+    go("btnD2");
+    app->tap("btnLegL");
+    app->tap("btnFeet");
+    // The feet's arrows point into the close-up that shows the soles, not at the feet he stands on.
+    const QRectF soles = box("btnFeet");
+    const std::array feet{box("arrFeetL"), box("arrFeetR")};
+    for (const QRectF& arrow : feet)
+        EXPECT_TRUE(arrow.intersects(soles)) << arrow;
+    app->tap("btnAnkle");
+    for (const QString ankle : {"arrAnkleL", "arrAnkleR"}) {
+        for (const QRectF& arrow : feet)
+            EXPECT_FALSE(box(ankle).intersects(arrow)) << ankle.toStdString();
+    }
+}
+
 TEST_F(BodyLesson, HintMarkersStayAwayOnceFoundUntilRestart)
 {
     app->tap("btnStart");

@@ -1,41 +1,8 @@
 #include "kit/button.h"
-#include "kit/card.h"
 #include "lessons/looks_play.h"
 
 namespace kavanti {
 namespace {
-
-bool isInsideA(const Item& item, auto isKind)
-{
-    for (const Item* around = item.parent(); around; around = around->parent()) {
-        if (isKind(around))
-            return true;
-    }
-    return false;
-}
-
-/// Fails for a place to tap, or a hint marker, that lies even in part under a card that stands
-/// over the drawing, such as the caption or the title: a child would not see all of it.
-void expectNothingTappableUnderACard(Stage& stage)
-{
-    const auto isButton = [](const Item* item) { return dynamic_cast<const Button*>(item); };
-    std::vector<const Item*> cards;
-    for (Item* item : stage.root().tree()) {
-        if (item->isVisible() && dynamic_cast<Card*>(item) && !isInsideA(*item, isButton))
-            cards.push_back(item);
-    }
-    for (Item* item : stage.root().tree()) {
-        const QString name = item->objectName();
-        if (!item->isVisible() || isButton(item) || isInsideA(*item, isButton) ||
-            !(name.startsWith("btn") || name.startsWith("hint")))
-            continue;
-        for (const Item* card : cards) {
-            const QRectF under = item->stageBox() & card->stageBox();
-            EXPECT_TRUE(under.isEmpty())
-                << name << " lies under a card by " << under.width() << " × " << under.height();
-        }
-    }
-}
 
 /// Every view of the three picture lessons, in each language and on another shape of screen.
 class PictureLooks : public LooksPlay {
@@ -45,7 +12,6 @@ protected:
         LooksPlay::inspect();
         SCOPED_TRACE((app->screen() + " " + app->page()).toStdString());
         Stage& stage = app->app().stage;
-        expectNothingTappableUnderACard(stage);
         for (Item* item : stage.root().tree()) {
             const QString name = item->objectName();
             const QRectF box = item->stageBox();
@@ -72,6 +38,39 @@ protected:
         }
     }
 
+    /// Taps each place of the view, and each close-up as soon as a tap opens it, so that every
+    /// pointer arrow is seen.
+    void tapEveryPart()
+    {
+        const auto placesShown = [this] {
+            std::vector<QString> places;
+            for (Item* item : app->app().stage.root().tree()) {
+                if (item->isVisible() && item->takesPointer() && !dynamic_cast<Button*>(item) &&
+                    item->objectName().startsWith("btn"))
+                    places.push_back(item->objectName());
+            }
+            return places;
+        };
+        const std::vector<QString> atFirst = placesShown();
+        QSet<QString> tapped;
+        const auto untapped = [&tapped](const QString& place) { return !tapped.contains(place); };
+        const auto closeUp = [&](const QString& place) {
+            return untapped(place) && std::ranges::find(atFirst, place) == atFirst.end();
+        };
+        for (;;) {
+            const std::vector<QString> shown = placesShown();
+            // A close-up first, while its group is open.
+            auto next = std::ranges::find_if(shown, closeUp);
+            if (next == shown.end())
+                next = std::ranges::find_if(shown, untapped);
+            if (next == shown.end())
+                return;
+            tapped.insert(*next);
+            app->tap(*next);
+            inspect();
+        }
+    }
+
     void see(const QString& button, Millis wait = 3500ms)
     {
         app->tap(button);
@@ -86,24 +85,17 @@ TEST_P(PictureLooks, NothingIsClippedHiddenOrOutOfReach)
     app->tap("mnLesson");
     app->wait(3s);
 
-    // Each view with each of its groups open.
-    const auto openGroups = [this](const QStringList& openers) {
-        for (const QString& opener : openers) {
-            app->tap(opener);
-            inspect();
-        }
-    };
     see("mnLesB2");
     see("btnStart");
-    openGroups({"btnNeck", "btnMouth"});
+    tapEveryPart();
     see("btnD1");
-    openGroups({"btnHandL", "btnStomach"});
+    tapEveryPart();
     see("btnD2");
-    openGroups({"btnLegL"});
+    tapEveryPart();
     see("btnU4");
-    openGroups({"btnHandR4", "btnStomach4"});
+    tapEveryPart();
     see("btnU5");
-    openGroups({"btnNeck3", "btnMouth2"});
+    tapEveryPart();
     see("btnD6");
     see("btnD2");
     see("btnD4");
