@@ -142,9 +142,8 @@ private:
     bool open_ = true;
 };
 
-/// A hand that taps one word of three, again and again. Acting out a scene, it taps the word that
-/// names the scene's question; otherwise it taps a word that is never a right answer of the
-/// game's first scene.
+/// A scene acted out: its question, its words, and a hand that taps the one that names the
+/// question, again and again.
 class TapDemo : public Item {
 public:
     TapDemo(Item& parent, const Course& course, const GameDefinition& game, const Tap& kind,
@@ -152,34 +151,20 @@ public:
         : Item(parent), hand_(add<Picture>(QRectF(0, 0, 130, 130), "games/hand"))
     {
         const QRectF box = Instructions::demoBox;
-        constexpr double pictureHeight = 190;
         constexpr QSizeF tile(220, 130);
         constexpr double gap = 30;
-        double tilesTop = box.bottom() - 40 - tile.height();
-        std::vector<Sound> words;
-        if (kind.demoScene > 0) {
-            const GameScene& acted = game.scenes.at(static_cast<std::size_t>(kind.demoScene - 1));
-            // On a card, as the scene shows it, as tall as the words below leave room for: the
-            // scene's picture is shown whole, only smaller.
-            tilesTop = box.bottom() - tile.height();
-            const QRectF question(box.left() + 120, box.top(), box.width() - 240,
-                                  tilesTop - gap / 2 - box.top());
-            add<Card>(question, CardStyle{.face = palette::cream, .radius = 28});
-            kind.question(
-                *this, question.adjusted(10, 10, -10, -10),
-                {.game = game, .scene = acted, .number = kind.demoScene, .player = player});
-            // The right word in the middle, where the hand taps.
-            words.assign(acted.wrong.begin(), acted.wrong.end());
-            words.insert(words.begin() + static_cast<std::ptrdiff_t>(words.size() / 2),
-                         acted.question);
-        } else {
-            add<Picture>(QRectF(box.center().x() - pictureHeight / 2, box.top() + 20, pictureHeight,
-                                pictureHeight),
-                         kind.demoPicture);
-            const GameScene& example = game.scenes.front();
-            words.assign(example.wrong.begin(), example.wrong.end());
-            words.push_back(game.scenes.back().question);
-        }
+        const GameScene& acted = game.scenes.at(static_cast<std::size_t>(kind.demoScene - 1));
+        // On a card, as the scene shows it, as tall as the words below leave room for: the scene's
+        // picture is shown whole, only smaller.
+        const double tilesTop = box.bottom() - tile.height();
+        const QRectF question(box.left() + 120, box.top(), box.width() - 240,
+                              tilesTop - gap / 2 - box.top());
+        add<Card>(question, CardStyle{.face = palette::cream, .radius = 28});
+        kind.question(*this, question.adjusted(10, 10, -10, -10),
+                      {.game = game, .scene = acted, .number = kind.demoScene, .player = player});
+        // The right word in the middle, where the hand taps.
+        std::vector<Sound> words(acted.wrong.begin(), acted.wrong.end());
+        words.insert(words.begin() + static_cast<std::ptrdiff_t>(words.size() / 2), acted.question);
 
         const double row = static_cast<double>(words.size()) * (tile.width() + gap) - gap;
         for (std::size_t i = 0; i < words.size(); ++i) {

@@ -28,12 +28,9 @@ struct Tap {
 
     Axis axis = Axis::Horizontal;
     MakeQuestion question;
-    /// What the demonstration on the start page shows above its words.
-    QString demoPicture;
-    /// The scene that the demonstration acts out instead, by its number from 1: its question
-    /// stands above its words, and the hand taps the right one. With none (0), `demoPicture`
-    /// stands there.
-    int demoScene = 0;
+    /// The scene that the demonstration on the start page acts out, by its number from 1: its
+    /// question stands above its words, and the hand taps the right one.
+    int demoScene = 1;
 
     Scene& makeScene(Visit& visit, SceneHost& host, const SceneSetup& setup) const;
     void addDemo(Item& parent, const Course& course, const GameDefinition& game,

@@ -178,7 +178,6 @@ GameDefinition bodyPartGame()
                              return scene.add<BodyQuestion>(
                                  box, marks.at(static_cast<std::size_t>(setup.number - 1)));
                          },
-                         .demoPicture = {},
                          .demoScene = demoScene},
         .grades = {.goodFrom = 11, .veryGoodFrom = 21},
         .scenes = scenes,

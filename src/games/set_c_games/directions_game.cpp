@@ -79,7 +79,6 @@ GameDefinition directionsGame()
                                  box, shown.at(static_cast<std::size_t>(setup.number - 1)),
                                  setup.player);
                          },
-                         .demoPicture = {},
                          .demoScene = demoScene},
         .grades = {.goodFrom = 4, .veryGoodFrom = 6},
         .scenes = scenes,
