@@ -6,6 +6,7 @@
 #include "kit/card.h"
 #include "kit/drawing.h"
 #include "platform/desktop/desktop.h"
+#include "stage/picture.h"
 #include "support/qt.h"
 
 #include <QRawFont>
@@ -80,6 +81,11 @@ bool isButton(const Item& item)
     return dynamic_cast<const Button*>(&item) != nullptr;
 }
 
+bool isBodyFigure(const Item& item)
+{
+    return dynamic_cast<const BodyFigure*>(&item) != nullptr;
+}
+
 /// What a picture shows a child to find, by the beginnings of its name: a place to tap in it, or a
 /// close-up badge drawn in it ("btn…", where it is no button), a hint marker ("hint…") and a
 /// pointer arrow ("arr…").
@@ -134,6 +140,9 @@ void expectMarksInSight(Stage& stage)
             continue;
         if (const auto* figure = dynamic_cast<const BodyFigure*>(&item))
             expectWithin(item, figure->viewBox(), "'s view");
+        // Whatever else a game's question draws, such as the child of the directions game.
+        else if (dynamic_cast<const Picture*>(&item) && !isInsideA(item, isBodyFigure))
+            expectWithin(item, item.stageBox(), "");
         if (!isMark(item))
             continue;
         const QRectF box = item.stageBox();
