@@ -7,13 +7,50 @@
 #include <QFile>
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace kavanti {
 namespace {
 
 /// Strokes reach past an element's outline; this much room keeps them whole.
 constexpr double strokeRoom = 12;
+
+/// The side of a cell of the grid in which a large part is drawn, in pixels.
+constexpr int cellPixels = 64;
+
+/// Where a part is drawn, in its own units: its box with room for its strokes.
+QRectF roomOf(const Item& part)
+{
+    return part.boundingRect().adjusted(-strokeRoom, -strokeRoom, strokeRoom, strokeRoom);
+}
+
+/// The cells of `cells` that are `wanted`, as few rectangles: the runs of each row, each carried
+/// on down over the rows below that have the same run.
+std::vector<QRect> runsOf(const QRect& cells, const std::function<bool(QPoint)>& wanted)
+{
+    std::vector<QRect> runs;
+    for (int row = cells.top(); row <= cells.bottom(); ++row) {
+        for (int column = cells.left(); column <= cells.right();) {
+            if (!wanted({column, row})) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column <= cells.right() && wanted({column, row}))
+                ++column;
+            const auto above = std::ranges::find_if(runs, [&](const QRect& run) {
+                return run.left() == first && run.right() == column - 1 && run.bottom() == row - 1;
+            });
+            if (above != runs.end())
+                above->setBottom(row);
+            else
+                runs.emplace_back(QPoint(first, row), QPoint(column - 1, row));
+        }
+    }
+    return runs;
+}
 
 double scaleOf(const QTransform& transform)
 {
@@ -22,11 +59,20 @@ double scaleOf(const QTransform& transform)
 
 } // namespace
 
-Drawing::Drawing(Stage& stage, const QString& name)
+namespace {
+
+QByteArray contentsOf(const QString& path)
 {
-    if (QFile file(stage.pictures().fileOf(name)); file.open(QIODevice::ReadOnly))
-        file_ = file.readAll();
-    svg_ = std::make_unique<QSvgRenderer>(file_);
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+Drawing::Drawing(Stage& stage, const QString& name)
+    : file_(contentsOf(stage.pictures().fileOf(name))), svg_(std::make_unique<QSvgRenderer>(file_)),
+      shared_(file_)
+{
 }
 
 QRectF Drawing::bounds(const QString& id) const
@@ -37,11 +83,6 @@ QRectF Drawing::bounds(const QString& id) const
 void Drawing::render(QPainter& painter, const QString& id, const QRectF& target) const
 {
     svg_->render(&painter, id, target);
-}
-
-void Drawing::renderAlone(QPainter& painter, const QString& id, const QRectF& target) const
-{
-    QSvgRenderer(file_).render(&painter, id, target);
 }
 
 Item& Canvas::addPart(const QString& id, const QString& name)
@@ -61,43 +102,160 @@ DrawingPart::DrawingPart(Item& parent, const Drawing& drawing, const QString& id
 {
 }
 
-void DrawingPart::draw(QPainter& painter)
+void DrawingPart::release()
 {
-    const QTransform toWindow = painter.worldTransform();
+    pixmap_ = {};
+    patches_.clear();
+    painted_.clear();
+    cellsDrawn_.clear();
+}
+
+double DrawingPart::perUnitThrough(const QTransform& toWindow, double density) const
+{
     const double own = scaleOf(sceneTransform());
-    if (qFuzzyIsNull(own))
-        return;
     // Drawn for the window alone, so that a part that turns, squeezes or zooms isn't drawn anew
     // for every frame.
-    const double perUnit = scaleOf(toWindow) / own * painter.device()->devicePixelRatio();
-    const QRectF room = boundingRect().adjusted(-strokeRoom, -strokeRoom, strokeRoom, strokeRoom);
-    const QSize size = (room.size() * perUnit).toSize();
-    if (pixmap_.size() != size) {
-        // A whole scene outweighs most pictures on the screens before it.
-        stage().pictures().makeRoom(size);
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        // A large part is drawn in bands, each reading the drawing anew; a small one is quicker
-        // drawn whole with the renderer at hand.
-        const bool large = qsizetype(size.width()) * size.height() >= 4 * pixelsPerBand;
-        const auto paint = [this, perUnit, large](QPainter& canvas) {
-            canvas.setRenderHint(QPainter::Antialiasing);
-            canvas.scale(perUnit, perUnit);
-            canvas.translate(strokeRoom, strokeRoom);
-            if (large)
-                drawing_.renderAlone(canvas, id_, boundingRect());
-            else
-                drawing_.render(canvas, id_, boundingRect());
-        };
-        if (large) {
-            stage().bands().paint(std::array{ImageToPaint{&image, paint}});
-        } else {
-            image.fill(Qt::transparent);
-            QPainter canvas(&image);
-            paint(canvas);
-        }
-        pixmap_ = QPixmap::fromImage(std::move(image));
+    return qFuzzyIsNull(own) ? 0 : scaleOf(toWindow) / own * density;
+}
+
+bool DrawingPart::drawnInSight(double perUnit) const
+{
+    const QSizeF size = roomOf(*this).size() * perUnit;
+    return size.width() * size.height() >= 4 * pixelsPerBand;
+}
+
+void DrawingPart::wantDrawn(const QTransform& toWindow, double density,
+                            std::vector<ImageToPaint>& toPaint)
+{
+    const double perUnit = perUnitThrough(toWindow, density);
+    if (qFuzzyIsNull(perUnit))
+        return;
+    for (const QRect& pixels : missing(perUnit)) {
+        Painted& painted = painted_.emplace_back(Painted{
+            .pixels = pixels,
+            .perUnit = perUnit,
+            .image = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied),
+        });
+        toPaint.push_back({&painted.image, painterOf(painted)});
     }
-    drawPixmap(painter, room, pixmap_, qFuzzyCompare(own, 1.0));
+}
+
+std::function<void(QPainter&)> DrawingPart::painterOf(const Painted& painted) const
+{
+    return [this, perUnit = painted.perUnit, corner = painted.pixels.topLeft()](QPainter& canvas) {
+        canvas.setRenderHint(QPainter::Antialiasing);
+        canvas.translate(-corner);
+        canvas.scale(perUnit, perUnit);
+        canvas.translate(strokeRoom, strokeRoom);
+        // Bands of one part may be painted on several threads at once.
+        drawing_.renderShared(canvas, id_, boundingRect());
+    };
+}
+
+std::vector<QRect> DrawingPart::missing(double perUnit)
+{
+    const QRectF room = roomOf(*this);
+    const QRect whole(QPoint(), (room.size() * perUnit).toSize());
+    if (whole.isEmpty())
+        return {};
+    const bool samePerUnit = !painted_.empty() ? qFuzzyCompare(painted_.back().perUnit, perUnit)
+                                               : qFuzzyCompare(drawnPerUnit_, perUnit);
+    if (!samePerUnit)
+        release();
+    drawnPerUnit_ = perUnit;
+    if (!drawnInSight(perUnit)) {
+        if (pixmap_.size() == whole.size() || !painted_.empty())
+            return {};
+        return {whole};
+    }
+
+    const int columns = (whole.width() + cellPixels - 1) / cellPixels;
+    const int rows = (whole.height() + cellPixels - 1) / cellPixels;
+    const std::size_t cellCount = std::size_t(columns) * std::size_t(rows);
+    if (cellsDrawn_.size() != cellCount) {
+        release();
+        cellsDrawn_.assign(cellCount, false);
+    }
+    const QRectF sight = mapRectFromScene(stage().shownArea()) & room;
+    const QRect seen = QRectF((sight.topLeft() - room.topLeft()) * perUnit, sight.size() * perUnit)
+                           .toAlignedRect() &
+                       whole;
+    if (seen.isEmpty())
+        return {};
+    const QRect cells(QPoint(seen.left() / cellPixels, seen.top() / cellPixels),
+                      QPoint(seen.right() / cellPixels, seen.bottom() / cellPixels));
+    const auto drawn = [this, columns](QPoint cell) -> std::vector<bool>::reference {
+        return cellsDrawn_[std::size_t(cell.y()) * std::size_t(columns) + std::size_t(cell.x())];
+    };
+    std::vector<QRect> wanted;
+    qsizetype pixels = 0;
+    for (const QRect& run : runsOf(cells, [&](QPoint cell) { return !drawn(cell); })) {
+        for (int row = run.top(); row <= run.bottom(); ++row) {
+            for (int column = run.left(); column <= run.right(); ++column)
+                drawn({column, row}) = true;
+        }
+        const QRect& each =
+            wanted.emplace_back(QRect(run.topLeft() * cellPixels, run.size() * cellPixels) & whole);
+        pixels += qsizetype(each.width()) * each.height();
+    }
+    if (!wanted.empty()) {
+        for (const Patch& patch : patches_)
+            pixels += qsizetype(patch.pixels.width()) * patch.pixels.height();
+        for (const Painted& painted : painted_)
+            pixels += qsizetype(painted.pixels.width()) * painted.pixels.height();
+        // A whole scene outweighs most pictures on the screens before it.
+        stage().pictures().makeRoom(pixels);
+    }
+    return wanted;
+}
+
+void DrawingPart::draw(QPainter& painter)
+{
+    const double density = painter.device()->devicePixelRatio();
+    const double perUnit = perUnitThrough(painter.worldTransform(), density);
+    if (qFuzzyIsNull(perUnit))
+        return;
+    // What the frame did not draw ahead, such as a part that came into sight as it was made, is
+    // drawn here and now.
+    std::vector<ImageToPaint> toPaint;
+    wantDrawn(painter.worldTransform(), density, toPaint);
+    stage().bands().paint(toPaint);
+    for (Painted& painted : painted_) {
+        QPixmap pixmap = QPixmap::fromImage(std::move(painted.image));
+        if (drawnInSight(perUnit))
+            patches_.push_back({painted.pixels, std::move(pixmap)});
+        else
+            pixmap_ = std::move(pixmap);
+    }
+    if (!painted_.empty()) {
+        // What was read to paint them would stay as long as the drawing: more than the pixels.
+        drawing_.releaseRenderers();
+        painted_.clear();
+    }
+
+    const QRectF room = roomOf(*this);
+    const bool toScale = qFuzzyCompare(scaleOf(sceneTransform()), 1.0);
+    if (!drawnInSight(perUnit)) {
+        drawPixmap(painter, room, pixmap_, toScale);
+        return;
+    }
+    const QTransform toWindow = painter.worldTransform();
+    const bool upright = !toWindow.isRotating() && toWindow.m11() > 0 && toWindow.m22() > 0;
+    if (upright && toScale) {
+        // Pixel on pixel, each patch from one corner, so that no seam opens between them.
+        painter.save();
+        painter.setWorldTransform(QTransform::fromScale(1 / density, 1 / density));
+        const QPoint corner = (toWindow.map(room.topLeft()) * density).toPoint();
+        for (const Patch& patch : patches_)
+            painter.drawPixmap(corner + patch.pixels.topLeft(), patch.pixmap);
+        painter.restore();
+        return;
+    }
+    for (const Patch& patch : patches_) {
+        const QRectF target(room.topLeft() + QPointF(patch.pixels.topLeft()) / perUnit,
+                            QSizeF(patch.pixels.size()) / perUnit);
+        drawPixmap(painter, target, patch.pixmap, false);
+    }
 }
 
 void transformAbout(Item& item, QPointF pivot, double degrees, double scaleX, double scaleY)

@@ -2,7 +2,11 @@
 
 #include "stage/item.h"
 
+#include "stage/drawn_ahead.h"
+#include "stage/svg_renderers.h"
+
 #include <QSvgRenderer>
+#include <deque>
 
 namespace kavanti {
 
@@ -23,12 +27,19 @@ public:
 
     void render(QPainter& painter, const QString& id, const QRectF& target) const;
 
-    /// The same with a renderer of its own, read anew, so that several threads may draw at a time.
-    void renderAlone(QPainter& painter, const QString& id, const QRectF& target) const;
+    /// The same from any thread, several at a time, each with a renderer of its own.
+    void renderShared(QPainter& painter, const QString& id, const QRectF& target) const
+    {
+        shared_.use([&](QSvgRenderer& svg) { svg.render(&painter, id, target); });
+    }
+
+    /// Lets go of the renderers kept for other threads, until they are next needed.
+    void releaseRenderers() const { shared_.clear(); }
 
 private:
     QByteArray file_;
     std::unique_ptr<QSvgRenderer> svg_;
+    SvgRenderers shared_;
 };
 
 /// An item that lays a drawing out in its own units, one drawing unit to one stage unit.
@@ -48,23 +59,60 @@ private:
     const Drawing& drawing_;
 };
 
-/// One element of a drawing, standing in the box that the drawing gives it.
-class DrawingPart : public Item {
+/// One element of a drawing, standing in the box that the drawing gives it. A part of about a
+/// screen or less is drawn whole; a larger one, such as a scene wider than any screen or one that
+/// scrolls, only as far as the window shows it, in cells of a grid that are drawn as they come into
+/// sight.
+class DrawingPart : public Item, public DrawnAhead {
 public:
     DrawingPart(Item& parent, const Drawing& drawing, const QString& id);
 
     const QString& id() const { return id_; }
 
     /// Lets go of the part as drawn, until it is next shown.
-    void release() { pixmap_ = {}; }
+    void release();
+
+    void wantDrawn(const QTransform& toWindow, double density,
+                   std::vector<ImageToPaint>& toPaint) override;
 
 protected:
     void draw(QPainter& painter) override;
 
 private:
+    /// Pixels of a large part, the whole part's at the window's scale, drawn.
+    struct Patch {
+        QRect pixels;
+        QPixmap pixmap;
+    };
+
+    /// Pixels being painted, to be shown from the next draw on.
+    struct Painted {
+        QRect pixels;
+        double perUnit;
+        QImage image;
+    };
+
+    /// Pixels of the window for each unit of the part, through `toWindow`; 0 for one shrunk away.
+    double perUnitThrough(const QTransform& toWindow, double density) const;
+
+    bool drawnInSight(double perUnit) const;
+
+    /// What is to be drawn of the part at `perUnit` that it neither holds nor is being painted,
+    /// in its pixels; the cells of what is given count as drawn from now on.
+    std::vector<QRect> missing(double perUnit);
+
+    /// Paints `painted`, one band of it at a time, from any thread.
+    std::function<void(QPainter&)> painterOf(const Painted& painted) const;
+
     const Drawing& drawing_;
     QString id_;
     QPixmap pixmap_;
+    std::vector<Patch> patches_;
+    /// Addresses stay put as more are added, for the painters that fill them.
+    std::deque<Painted> painted_;
+    /// Which cells of the grid are drawn or being painted, row by row.
+    std::vector<bool> cellsDrawn_;
+    double drawnPerUnit_ = 0;
 };
 
 /// Turns or squeezes `item` about `pivot`, a point in its own box.

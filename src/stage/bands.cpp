@@ -4,7 +4,10 @@
 
 #include <QPainter>
 #include <QThread>
-#include <QtConcurrentMap>
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <latch>
 
 namespace kavanti {
 namespace {
@@ -67,11 +70,32 @@ void BandPainter::paint(std::span<const ImageToPaint> images)
         for (int band = 0; band < count; ++band)
             bands.push_back({&each, height * band / count, height * (band + 1) / count});
     }
+    // The largest first, so that no thread is left with a large band while the others wait.
+    std::ranges::stable_sort(bands, std::greater{}, [](const Band& band) {
+        return qsizetype(band.image->image->width()) * (band.bottom - band.top);
+    });
     if (bands.size() <= 1) {
         std::ranges::for_each(bands, paintBand);
         return;
     }
-    QtConcurrent::blockingMap(&threads_, bands, paintBand);
+    // Each thread takes the next band until none is left; the calling thread paints too, rather
+    // than only wait for the others.
+    std::atomic<std::size_t> next = 0;
+    const auto paintNext = [&bands, &next] {
+        for (std::size_t band = next++; band < bands.size(); band = next++)
+            paintBand(bands[band]);
+    };
+    const auto helpers =
+        static_cast<std::ptrdiff_t>(std::min(bands.size() - 1, std::size_t(cores - 1)));
+    std::latch done(helpers);
+    for (std::ptrdiff_t helper = 0; helper < helpers; ++helper) {
+        threads_.start([&paintNext, &done] {
+            paintNext();
+            done.count_down();
+        });
+    }
+    paintNext();
+    done.wait();
     // Each thread leaves what it read behind in a heap of its own.
     returnFreedMemory();
     threadsEnded_.start();

@@ -32,6 +32,8 @@ struct Rendering {
 
 void paint(QPainter& painter, const Rendering& drawing)
 {
+    // Each band reads the picture anew: a renderer serves one thread at a time, and one read and
+    // let go of on the band's own thread costs the others nothing.
     QSvgRenderer svg(drawing.svg);
     if (!svg.isValid())
         return;
@@ -70,12 +72,14 @@ QPixmap PictureCache::pixmap(const QString& name, QSize size, const QRectF& part
     return drawMissing({&request, 1}).value(key);
 }
 
-void PictureCache::prepare(std::span<const PictureRequest> requests)
+void PictureCache::prepare(std::span<const PictureRequest> requests,
+                           std::span<const ImageToPaint> alongside)
 {
-    drawMissing(requests);
+    drawMissing(requests, alongside);
 }
 
-QHash<QString, QPixmap> PictureCache::drawMissing(std::span<const PictureRequest> requests)
+QHash<QString, QPixmap> PictureCache::drawMissing(std::span<const PictureRequest> requests,
+                                                  std::span<const ImageToPaint> alongside)
 {
     std::vector<Rendering> drawings;
     std::vector<QString> keys;
@@ -96,8 +100,8 @@ QHash<QString, QPixmap> PictureCache::drawMissing(std::span<const PictureRequest
             .image = std::move(image),
         });
     }
-    std::vector<ImageToPaint> images;
-    images.reserve(drawings.size());
+    std::vector<ImageToPaint> images(alongside.begin(), alongside.end());
+    images.reserve(images.size() + drawings.size());
     for (Rendering& drawing : drawings) {
         images.push_back(
             {&drawing.image, [&drawing](QPainter& painter) { paint(painter, drawing); }});
@@ -112,9 +116,9 @@ QHash<QString, QPixmap> PictureCache::drawMissing(std::span<const PictureRequest
     return drawn;
 }
 
-void PictureCache::makeRoom(QSize size)
+void PictureCache::makeRoom(qsizetype pixels)
 {
-    cache_.setMaxCost(std::max<qsizetype>(0, budgetInPixels - pixelsOf(size)));
+    cache_.setMaxCost(std::max<qsizetype>(0, budgetInPixels - pixels));
     cache_.setMaxCost(budgetInPixels);
 }
 

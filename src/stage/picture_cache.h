@@ -28,19 +28,22 @@ public:
     QPixmap pixmap(const QString& name, QSize size, const QRectF& part = {});
 
     /// Draws those of `requests` that aren't kept yet all at once, side by side, so that a new
-    /// screen waits for its largest picture rather than for each in turn.
-    void prepare(std::span<const PictureRequest> requests);
+    /// screen waits for its largest picture rather than for each in turn; `alongside`, images
+    /// that others fill, are painted with them.
+    void prepare(std::span<const PictureRequest> requests,
+                 std::span<const ImageToPaint> alongside = {});
 
-    /// For a large picture drawn elsewhere, such as a whole scene of a lesson: lets go of the least
-    /// recently used pictures until it fits in the budget with them.
-    void makeRoom(QSize size);
+    /// For large pictures drawn elsewhere, such as a scene of a lesson, of `pixels` in all: lets go
+    /// of the least recently used pictures until they fit in the budget with them.
+    void makeRoom(qsizetype pixels);
 
     /// The file of the picture `name`, for those who read its parts.
     QString fileOf(const QString& name) const { return folder_.filePath(name + ".svg"); }
 
 private:
     /// Draws and keeps those of `requests` that aren't kept, and gives them by key.
-    QHash<QString, QPixmap> drawMissing(std::span<const PictureRequest> requests);
+    QHash<QString, QPixmap> drawMissing(std::span<const PictureRequest> requests,
+                                        std::span<const ImageToPaint> alongside = {});
 
     QDir folder_;
     BandPainter& bands_;

@@ -1,5 +1,6 @@
 #include "stage/stage.h"
 
+#include "stage/drawn_ahead.h"
 #include "stage/picture.h"
 
 #include <QFontDatabase>
@@ -13,20 +14,25 @@ struct Frame {
     QRectF shown;
 };
 
-/// The pictures in and under `item` that the frame shows and that are yet to be drawn for it.
-/// What is hidden, or wholly clear, is passed over with all inside it, as the window does.
-void gatherWanted(const QGraphicsItem& item, const Frame& frame,
-                  std::vector<PictureRequest>& wanted)
+/// What the frame shows in and under `item` that is yet to be drawn for it: pictures, and the
+/// pixels of items that draw their own. What is hidden, or wholly clear, is passed over with all
+/// inside it, as the window does.
+void gatherWanted(QGraphicsItem& item, const Frame& frame, std::vector<PictureRequest>& wanted,
+                  std::vector<ImageToPaint>& toPaint)
 {
     if (!item.isVisible() || qFuzzyIsNull(item.effectiveOpacity()))
         return;
-    if (const auto* picture = dynamic_cast<const Picture*>(&item);
-        picture && picture->sceneBoundingRect().intersects(frame.shown)) {
-        if (auto request = picture->wanted(picture->deviceTransform(frame.toWindow), frame.density))
-            wanted.push_back(std::move(*request));
+    if (item.sceneBoundingRect().intersects(frame.shown)) {
+        if (const auto* picture = dynamic_cast<const Picture*>(&item)) {
+            if (auto request =
+                    picture->wanted(picture->deviceTransform(frame.toWindow), frame.density))
+                wanted.push_back(std::move(*request));
+        } else if (auto* drawn = dynamic_cast<DrawnAhead*>(&item)) {
+            drawn->wantDrawn(item.deviceTransform(frame.toWindow), frame.density, toPaint);
+        }
     }
-    for (const QGraphicsItem* child : item.childItems())
-        gatherWanted(*child, frame, wanted);
+    for (QGraphicsItem* child : item.childItems())
+        gatherWanted(*child, frame, wanted, toPaint);
 }
 
 } // namespace
@@ -65,8 +71,10 @@ void Stage::advanceTo(Millis time)
 void Stage::prepareFrame(const QTransform& toWindow, double density)
 {
     std::vector<PictureRequest> wanted;
-    gatherWanted(root_, {.toWindow = toWindow, .density = density, .shown = shownArea()}, wanted);
-    pictures_.prepare(wanted);
+    std::vector<ImageToPaint> toPaint;
+    gatherWanted(root_, {.toWindow = toWindow, .density = density, .shown = shownArea()}, wanted,
+                 toPaint);
+    pictures_.prepare(wanted, toPaint);
 }
 
 void Stage::destroyDiscarded()

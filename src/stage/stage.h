@@ -36,7 +36,7 @@ public:
     void advanceTo(Millis time);
 
     /// Draws, side by side, the pictures that the next frame through `toWindow` will show and
-    /// that are yet to be drawn at that size.
+    /// that are yet to be drawn at that size, and what it shows of items that draw their own.
     void prepareFrame(const QTransform& toWindow, double density);
 
     void destroyLater(Item& item) { discarded_.emplace_back(&item); }

@@ -42,7 +42,7 @@ TEST_F(Pictures, AMenuAndTheScreenAfterItStayDrawnUntilALargeSceneNeedsTheRoom)
         EXPECT_EQ(pictures.pixmap("backdrops/village", fullHd).cacheKey(), menu) << round;
     }
 
-    pictures.makeRoom({5220, 1480});
+    pictures.makeRoom(qsizetype{5220} * 1480);
     EXPECT_NE(pictures.pixmap("backdrops/village", fullHd).cacheKey(), menu);
 }
 
