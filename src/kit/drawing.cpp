@@ -136,7 +136,10 @@ void DrawingPart::wantDrawn(const QTransform& toWindow, double density,
             .perUnit = perUnit,
             .image = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied),
         });
-        toPaint.push_back({&painted.image, painterOf(painted)});
+        // What was read to paint it would otherwise stay as long as the drawing.
+        toPaint.push_back({.image = &painted.image, .paint = painterOf(painted), .painted = [this] {
+                               drawing_.releaseRenderers();
+                           }});
     }
 }
 
@@ -227,11 +230,7 @@ void DrawingPart::draw(QPainter& painter)
         else
             pixmap_ = std::move(pixmap);
     }
-    if (!painted_.empty()) {
-        // What was read to paint them would stay as long as the drawing: more than the pixels.
-        drawing_.releaseRenderers();
-        painted_.clear();
-    }
+    painted_.clear();
 
     const QRectF room = roomOf(*this);
     const bool toScale = qFuzzyCompare(scaleOf(sceneTransform()), 1.0);

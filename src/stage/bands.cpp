@@ -74,8 +74,15 @@ void BandPainter::paint(std::span<const ImageToPaint> images)
     std::ranges::stable_sort(bands, std::greater{}, [](const Band& band) {
         return qsizetype(band.image->image->width()) * (band.bottom - band.top);
     });
+    const auto allPainted = [images] {
+        for (const ImageToPaint& each : images) {
+            if (each.painted)
+                each.painted();
+        }
+    };
     if (bands.size() <= 1) {
         std::ranges::for_each(bands, paintBand);
+        allPainted();
         return;
     }
     // Each thread takes the next band until none is left; the calling thread paints too, rather
@@ -96,6 +103,7 @@ void BandPainter::paint(std::span<const ImageToPaint> images)
     }
     paintNext();
     done.wait();
+    allPainted();
     // Each thread leaves what it read behind in a heap of its own.
     returnFreedMemory();
     threadsEnded_.start();

@@ -12,11 +12,13 @@ namespace kavanti {
 
 /// One image to fill, and what fills it. `paint` draws the whole image through the painter it is
 /// given; it is called once for each band of the image's rows, from several threads at a time, so
-/// it must make its own renderer (a renderer serves one thread at a time) and change nothing
-/// shared.
+/// it must have a renderer of its own (a renderer serves one thread at a time) and change nothing
+/// else that is shared. `painted`, if given, runs on the calling thread once every image is
+/// painted, before what the threads let go of is handed back: the time to let go of renderers.
 struct ImageToPaint {
     QImage* image;
     std::function<void(QPainter&)> paint;
+    std::function<void()> painted = {};
 };
 
 /// Below this an image is painted whole, as a band costs more to hand to a thread than it saves.

@@ -1,7 +1,5 @@
 #include "stage/svg_renderers.h"
 
-#include <QThreadPool>
-
 namespace kavanti {
 
 void SvgRenderers::use(const std::function<void(QSvgRenderer&)>& draw) const
@@ -23,14 +21,8 @@ void SvgRenderers::use(const std::function<void(QSvgRenderer&)>& draw) const
 
 void SvgRenderers::clear() const
 {
-    auto renderers = std::make_shared<std::vector<std::unique_ptr<QSvgRenderer>>>();
-    {
-        const std::scoped_lock lock(mutex_);
-        renderers->swap(idle_);
-    }
-    // A large document takes a while to take apart; a worker does it, and the caller goes on.
-    if (!renderers->empty())
-        QThreadPool::globalInstance()->start([renderers] { renderers->clear(); });
+    const std::scoped_lock lock(mutex_);
+    idle_.clear();
 }
 
 } // namespace kavanti

@@ -19,7 +19,7 @@ public:
     /// Runs `draw` with a renderer of the document that no other thread uses meanwhile.
     void use(const std::function<void(QSvgRenderer&)>& draw) const;
 
-    /// Lets go of the renderers read so far, as soon as what they hold isn't needed any more.
+    /// Lets go of the renderers read so far.
     void clear() const;
 
 private:

@@ -36,18 +36,31 @@ bool PaintCounter::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+namespace {
+
+/// The screen: 1920 × 1080, or another as KAVANTI_BENCH_SIZE gives it, such as 1280x720.
+QSize screenSize()
+{
+    const QStringList sides = qEnvironmentVariable("KAVANTI_BENCH_SIZE").split('x');
+    const QSize size = sides.size() == 2 ? QSize(sides[0].toInt(), sides[1].toInt()) : QSize();
+    return size.isEmpty() ? QSize(1920, 1080) : size;
+}
+
+} // namespace
+
 User::User()
 {
     for (const QString setting : {"userlang.lingo=en", "anduserdetails.username=Ọlá",
                                   "anduseremail.email=home@example.org"})
         Driver::store(data_.path(), setting);
-    driver_.emplace(Driver::Options{.data = data_.path(), .assets = findAssets()});
+    const QSize screen = screenSize();
+    driver_.emplace(Driver::Options{.data = data_.path(), .assets = findAssets(), .size = screen});
     driver_->wait(std::chrono::milliseconds(6500));
     if (driver_->screen() != "menu")
         throw DriverError("the app did not reach its menu but " + driver_->screen());
     window_.emplace(driver_->app().stage);
     window_->viewport()->installEventFilter(&counter_);
-    window_->resize(1920, 1080);
+    window_->resize(screen);
     window_->show();
     drawFrame();
 }

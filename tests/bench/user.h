@@ -36,8 +36,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-/// A new user of the app on a 1920 × 1080 screen, registered and at the main menu, whose pictures
-/// are not drawn yet. Frames are drawn by a window of that size, which repaints what has changed.
+/// A new user of the app on a 1920 × 1080 screen (or the size that KAVANTI_BENCH_SIZE gives),
+/// registered and at the main menu, whose pictures are not drawn yet. Frames are drawn by a window
+/// of that size, which repaints what has changed.
 class User {
 public:
     User();

@@ -68,35 +68,51 @@ protected:
     }
 };
 
-TEST_F(DrawingParts, AScrollingSceneShowsInEveryShapeAsIfDrawnWhole)
+TEST_F(DrawingParts, ShowInEveryShapeAsIfDrawnWholeWhereverTheyStand)
 {
-    const Drawing drawing(stage, "places/landscape");
     struct Case {
+        QString drawing;
+        QString id;
         QSize pixels;
         bool ahead;
+        /// Where the part's canvas stands in turn, as a scene that scrolls steps through it.
+        std::vector<double> xs;
     };
-    for (const Case& shape : {Case{{1440, 1080}, true}, Case{{1920, 1080}, false},
-                              Case{{2560, 1080}, true}, Case{{2560, 1080}, false}}) {
-        Item& land = stage.root().add<Item>();
-        Canvas& canvas = land.add<Canvas>(drawing);
-        const Item& art = canvas.addPart("art");
-        const View view = viewOf(shape.pixels);
+    // A scene wider than any screen, drawn as far as each view shows it, scrolled as the places
+    // lesson scrolls it, in steps of a third of a screen and back; and a part of a figure, drawn
+    // whole.
+    const std::vector<double> scrolled{0.0, -300.0, -600.0, -2400.0, -2100.0};
+    const std::vector<Case> cases{
+        {"places/landscape", "art", {1440, 1080}, true, scrolled},
+        {"places/landscape", "art", {1920, 1080}, false, scrolled},
+        {"places/landscape", "art", {2560, 1080}, true, scrolled},
+        {"places/landscape", "art", {2560, 1080}, false, scrolled},
+        {"body/child", "head", {1440, 1080}, true, {0.0, 400.0}},
+        {"body/child", "head", {2560, 1080}, false, {0.0, -400.0}},
+    };
+    for (const Case& each : cases) {
+        const Drawing drawing(stage, each.drawing);
+        Item& holder = stage.root().add<Item>();
+        Canvas& canvas = holder.add<Canvas>(drawing);
+        const Item& part = canvas.addPart(each.id);
+        const View view = viewOf(each.pixels);
         const double scale = view.toWindow.m11();
-        // Scrolled as the places lesson scrolls it, in steps of a third of a screen and back,
-        // each step at a whole pixel, so that the whole drawing lands on the same pixels.
-        for (const double x : {0.0, -300.0, -600.0, -2400.0, -2100.0}) {
-            const QPointF at = view.toWindow.map(QPointF(x, 0) + art.pos());
-            land.setPos(x + (std::round(at.x()) - at.x()) / scale,
-                        (std::round(at.y()) - at.y()) / scale);
-            const QImage shown = frame(view, shape.pixels, shape.ahead);
-            const QImage whole = drawnWhole("places/landscape", "art", art, view, shape.pixels);
+        for (const double x : each.xs) {
+            // Each step at a whole pixel, so that the part lands on the same pixels however it
+            // is drawn.
+            const QPointF at = view.toWindow.map(QPointF(x, 0) + part.pos());
+            holder.setPos(x + (std::round(at.x()) - at.x()) / scale,
+                          (std::round(at.y()) - at.y()) / scale);
+            const QImage shown = frame(view, each.pixels, each.ahead);
+            const QImage whole = drawnWhole(each.drawing, each.id, part, view, each.pixels);
             // The edge of a band may shade a thin line a little otherwise, in a handful of
             // pixels; a cell left out or drawn in the wrong place would differ in thousands.
             EXPECT_LT(differingPixels(shown, whole), 200)
-                << shape.pixels.width() << "x" << shape.pixels.height() << " at " << x
-                << (shape.ahead ? ", drawn ahead" : ", drawn by the part");
+                << qPrintable(each.drawing) << " " << each.pixels.width() << "x"
+                << each.pixels.height() << " at " << x
+                << (each.ahead ? ", drawn ahead" : ", drawn by the part");
         }
-        delete &land;
+        delete &holder;
     }
 }
 
