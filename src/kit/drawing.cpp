@@ -22,9 +22,21 @@ double scaleOf(const QTransform& transform)
 
 } // namespace
 
-Drawing::Drawing(Stage& stage, const QString& name)
+Drawing::Drawing(Stage& stage, const QString& name, Reading reading)
+    : path_(stage.pictures().fileOf(name))
 {
-    if (QFile file(stage.pictures().fileOf(name)); file.open(QIODevice::ReadOnly))
+    if (reading == Reading::Now)
+        read();
+    else
+        svg_ = std::make_unique<QSvgRenderer>();
+}
+
+void Drawing::read()
+{
+    if (read_)
+        return;
+    read_ = true;
+    if (QFile file(path_); file.open(QIODevice::ReadOnly))
         file_ = file.readAll();
     svg_ = std::make_unique<QSvgRenderer>(file_);
 }
@@ -46,14 +58,30 @@ void Drawing::renderAlone(QPainter& painter, const QString& id, const QRectF& ta
 
 Item& Canvas::addPart(const QString& id, const QString& name)
 {
-    return addNamed<DrawingPart>(name, drawing_, id);
+    return placed(addNamed<DrawingPart>(name, drawing_, id), id);
 }
 
 Item& Canvas::addSpot(const QString& id, const QString& name, Action onTap)
 {
     Item& spot = addNamed<Item>(name, drawing_.bounds(id));
     spot.onTap(std::move(onTap));
-    return spot;
+    return placed(spot, id);
+}
+
+void Canvas::place()
+{
+    for (const auto& [item, id] : unplaced_) {
+        if (item)
+            item->setBox(drawing_.bounds(id));
+    }
+    unplaced_.clear();
+}
+
+Item& Canvas::placed(Item& item, const QString& id)
+{
+    if (!drawing_.isRead())
+        unplaced_.emplace_back(&item, id);
+    return item;
 }
 
 DrawingPart::DrawingPart(Item& parent, const Drawing& drawing, const QString& id)

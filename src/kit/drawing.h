@@ -2,6 +2,7 @@
 
 #include "stage/item.h"
 
+#include <QPointer>
 #include <QSvgRenderer>
 
 namespace kavanti {
@@ -13,8 +14,16 @@ class Stage;
 /// Elements that are drawn on their own must not lie in a transformed group.
 class Drawing {
 public:
+    /// When a drawing is read: as it is made, or only by `read`. Until then it has no elements
+    /// and draws nothing.
+    enum class Reading { Now, Later };
+
     /// `name` as for a picture, such as "body/child".
-    Drawing(Stage& stage, const QString& name);
+    Drawing(Stage& stage, const QString& name, Reading reading = Reading::Now);
+
+    /// Reads the drawing, unless it is read already.
+    void read();
+    bool isRead() const { return read_; }
 
     bool has(const QString& id) const { return svg_->elementExists(id); }
 
@@ -27,6 +36,8 @@ public:
     void renderAlone(QPainter& painter, const QString& id, const QRectF& target) const;
 
 private:
+    QString path_;
+    bool read_ = false;
     QByteArray file_;
     std::unique_ptr<QSvgRenderer> svg_;
 };
@@ -44,8 +55,15 @@ public:
     /// A clear item over element `id` that takes taps.
     Item& addSpot(const QString& id, const QString& name, Action onTap);
 
+    /// Puts the parts and spots that were added before the drawing was read where it puts them:
+    /// until then they stand nowhere.
+    void place();
+
 private:
+    Item& placed(Item& item, const QString& id);
+
     const Drawing& drawing_;
+    std::vector<std::pair<QPointer<Item>, QString>> unplaced_;
 };
 
 /// One element of a drawing, standing in the box that the drawing gives it.
