@@ -31,6 +31,20 @@ Drawing::Drawing(Stage& stage, const QString& name, Reading reading)
         svg_ = std::make_unique<QSvgRenderer>();
 }
 
+std::shared_ptr<const Drawing> Drawing::shared(Stage& stage, const QString& name)
+{
+    // By file, as two stages may read their pictures from different folders.
+    static std::map<QString, std::weak_ptr<const Drawing>> held;
+    const QString path = stage.pictures().fileOf(name);
+    std::weak_ptr<const Drawing>& kept = held[path];
+    std::shared_ptr<const Drawing> drawing = kept.lock();
+    if (!drawing) {
+        drawing = std::make_shared<const Drawing>(stage, name);
+        kept = drawing;
+    }
+    return drawing;
+}
+
 void Drawing::read()
 {
     if (read_)

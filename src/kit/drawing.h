@@ -21,6 +21,10 @@ public:
     /// `name` as for a picture, such as "body/child".
     Drawing(Stage& stage, const QString& name, Reading reading = Reading::Now);
 
+    /// The drawing `name`, read once for all who hold it at the same time, as the scenes of a
+    /// game that each show it: it is read anew only once nobody holds it.
+    static std::shared_ptr<const Drawing> shared(Stage& stage, const QString& name);
+
     /// Reads the drawing, unless it is read already.
     void read();
     bool isRead() const { return read_; }
