@@ -81,13 +81,13 @@ void Mouth::showShape(const QString& page)
 }
 
 BodyFigure::BodyFigure(Item& parent, const QRectF& window, BodyView view)
-    : Item(parent), drawing_(parent.stage(), drawingName), window_(window), view_(view),
-      canvas_(add<Canvas>(drawing_)), mouth_([this]() -> Mouth& {
+    : Item(parent), drawing_(Drawing::shared(parent.stage(), drawingName)), window_(window),
+      view_(view), canvas_(add<Canvas>(*drawing_)), mouth_([this]() -> Mouth& {
           for (const QString id : {"partLegL", "partLegR", "figure", "partBelly", "partShorts",
                                    "partArmL", "partArmR", "partEarL", "partEarR", "head",
                                    "partEyeL", "partEyeR", "partNose", "partCheek", "partChin"})
               layer(id);
-          return canvas_.addNamed<Mouth>("mcMouth", drawing_);
+          return canvas_.addNamed<Mouth>("mcMouth", *drawing_);
       }())
 {
     canvas_.setPos(originFor(view));
@@ -108,7 +108,7 @@ Item& BodyFigure::layer(const QString& id)
 
 QPointF BodyFigure::originFor(BodyView view) const
 {
-    const QRectF frame = drawing_.bounds(frameOf(view));
+    const QRectF frame = drawing_->bounds(frameOf(view));
     const double scale = window_.height() / frame.height();
     Q_ASSERT(qFuzzyCompare(scale, 1.0)); // the drawing is made to the size of the stage
     return {window_.center().x() - frame.center().x(), window_.top() - frame.top()};
@@ -140,7 +140,7 @@ Item& BodyFigure::addTapArea(const QString& place, const QString& name, Action o
 
 QRectF BodyFigure::stageBoxOf(const QString& place) const
 {
-    return canvas_.sceneTransform().mapRect(drawing_.bounds(place));
+    return canvas_.sceneTransform().mapRect(drawing_->bounds(place));
 }
 
 QRectF BodyFigure::viewBox() const
@@ -223,8 +223,8 @@ std::pair<Millis, BodyFigure::Pose> BodyFigure::motionOf(BodyMove move)
                 }};
     case BodyMove::SwayWaist:
         return {1400ms, [this](double t) {
-                    const QPointF feet = drawing_.bounds("viewLegs").bottomLeft() +
-                                         QPointF(drawing_.bounds("viewLegs").width() / 2, 0);
+                    const QPointF feet = drawing_->bounds("viewLegs").bottomLeft() +
+                                         QPointF(drawing_->bounds("viewLegs").width() / 2, 0);
                     transformAbout(canvas_, feet, 3 * swing(t, 4));
                 }};
     case BodyMove::March:

@@ -63,7 +63,7 @@ public:
     /// Glides to `view` over `time`, or jumps there at once.
     void showView(BodyView view, Millis time = {});
 
-    bool has(const QString& place) const { return drawing_.has(place); }
+    bool has(const QString& place) const { return drawing_->has(place); }
 
     /// The element `place` of the drawing, shown on the child under `name`.
     Item& addPart(const QString& place, const QString& name);
@@ -94,7 +94,8 @@ private:
     Item& layer(const QString& id);
     std::pair<Millis, Pose> motionOf(BodyMove move);
 
-    Drawing drawing_;
+    /// Read once for every figure shown at the same time, as a game's scene and the next.
+    std::shared_ptr<const Drawing> drawing_;
     QRectF window_;
     BodyView view_;
     Canvas& canvas_;

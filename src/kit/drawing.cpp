@@ -59,20 +59,38 @@ double scaleOf(const QTransform& transform)
 
 } // namespace
 
-namespace {
-
-QByteArray contentsOf(const QString& path)
+Drawing::Drawing(Stage& stage, const QString& name, Reading reading)
+    : path_(stage.pictures().fileOf(name))
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (reading == Reading::Now)
+        read();
+    else
+        svg_ = std::make_unique<QSvgRenderer>();
 }
 
-} // namespace
-
-Drawing::Drawing(Stage& stage, const QString& name)
-    : file_(contentsOf(stage.pictures().fileOf(name))), svg_(std::make_unique<QSvgRenderer>(file_)),
-      shared_(file_)
+std::shared_ptr<const Drawing> Drawing::shared(Stage& stage, const QString& name)
 {
+    // By file, as two stages may read their pictures from different folders.
+    static std::map<QString, std::weak_ptr<const Drawing>> held;
+    const QString path = stage.pictures().fileOf(name);
+    std::weak_ptr<const Drawing>& kept = held[path];
+    std::shared_ptr<const Drawing> drawing = kept.lock();
+    if (!drawing) {
+        drawing = std::make_shared<const Drawing>(stage, name);
+        kept = drawing;
+    }
+    return drawing;
+}
+
+void Drawing::read()
+{
+    if (read_)
+        return;
+    read_ = true;
+    if (QFile file(path_); file.open(QIODevice::ReadOnly))
+        file_ = file.readAll();
+    svg_ = std::make_unique<QSvgRenderer>(file_);
+    shared_.setDocument(file_);
 }
 
 QRectF Drawing::bounds(const QString& id) const
@@ -87,14 +105,30 @@ void Drawing::render(QPainter& painter, const QString& id, const QRectF& target)
 
 Item& Canvas::addPart(const QString& id, const QString& name)
 {
-    return addNamed<DrawingPart>(name, drawing_, id);
+    return placed(addNamed<DrawingPart>(name, drawing_, id), id);
 }
 
 Item& Canvas::addSpot(const QString& id, const QString& name, Action onTap)
 {
     Item& spot = addNamed<Item>(name, drawing_.bounds(id));
     spot.onTap(std::move(onTap));
-    return spot;
+    return placed(spot, id);
+}
+
+void Canvas::place()
+{
+    for (const auto& [item, id] : unplaced_) {
+        if (item)
+            item->setBox(drawing_.bounds(id));
+    }
+    unplaced_.clear();
+}
+
+Item& Canvas::placed(Item& item, const QString& id)
+{
+    if (!drawing_.isRead())
+        unplaced_.emplace_back(&item, id);
+    return item;
 }
 
 DrawingPart::DrawingPart(Item& parent, const Drawing& drawing, const QString& id)

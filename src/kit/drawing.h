@@ -5,6 +5,7 @@
 #include "stage/drawn_ahead.h"
 #include "stage/svg_renderers.h"
 
+#include <QPointer>
 #include <QSvgRenderer>
 #include <deque>
 
@@ -17,8 +18,20 @@ class Stage;
 /// Elements that are drawn on their own must not lie in a transformed group.
 class Drawing {
 public:
+    /// When a drawing is read: as it is made, or only by `read`. Until then it has no elements
+    /// and draws nothing.
+    enum class Reading { Now, Later };
+
     /// `name` as for a picture, such as "body/child".
-    Drawing(Stage& stage, const QString& name);
+    Drawing(Stage& stage, const QString& name, Reading reading = Reading::Now);
+
+    /// The drawing `name`, read once for all who hold it at the same time, as the scenes of a
+    /// game that each show it: it is read anew only once nobody holds it.
+    static std::shared_ptr<const Drawing> shared(Stage& stage, const QString& name);
+
+    /// Reads the drawing, unless it is read already.
+    void read();
+    bool isRead() const { return read_; }
 
     bool has(const QString& id) const { return svg_->elementExists(id); }
 
@@ -37,6 +50,8 @@ public:
     void releaseRenderers() const { shared_.clear(); }
 
 private:
+    QString path_;
+    bool read_ = false;
     QByteArray file_;
     std::unique_ptr<QSvgRenderer> svg_;
     SvgRenderers shared_;
@@ -55,8 +70,15 @@ public:
     /// A clear item over element `id` that takes taps.
     Item& addSpot(const QString& id, const QString& name, Action onTap);
 
+    /// Puts the parts and spots that were added before the drawing was read where it puts them:
+    /// until then they stand nowhere.
+    void place();
+
 private:
+    Item& placed(Item& item, const QString& id);
+
     const Drawing& drawing_;
+    std::vector<std::pair<QPointer<Item>, QString>> unplaced_;
 };
 
 /// One element of a drawing, standing in the box that the drawing gives it. A part of about a

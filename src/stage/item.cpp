@@ -11,6 +11,14 @@ Item::Item(Item& parent, const QRectF& box)
     setTransformOriginPoint(box.center() - box.topLeft());
 }
 
+void Item::setBox(const QRectF& box)
+{
+    prepareGeometryChange();
+    size_ = box.size();
+    setPos(box.topLeft());
+    setTransformOriginPoint(box.center() - box.topLeft());
+}
+
 Item::Item(Stage& stage) : stage_(stage) {}
 
 void Item::discard()

@@ -38,6 +38,9 @@ public:
     /// This item and all inside it, from back to front.
     std::vector<Item*> tree();
 
+    /// Moves the item to `box`, in the parent's units, and gives it that size.
+    void setBox(const QRectF& box);
+
     double width() const { return size_.width(); }
     double height() const { return size_.height(); }
 

@@ -19,6 +19,13 @@ void SvgRenderers::use(const std::function<void(QSvgRenderer&)>& draw) const
     idle_.push_back(std::move(renderer));
 }
 
+void SvgRenderers::setDocument(QByteArray svg)
+{
+    const std::scoped_lock lock(mutex_);
+    idle_.clear();
+    svg_ = std::move(svg);
+}
+
 void SvgRenderers::clear() const
 {
     const std::scoped_lock lock(mutex_);

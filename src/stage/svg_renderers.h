@@ -14,7 +14,11 @@ namespace kavanti {
 /// draws it at the same time, not once for every band, and those read are kept until `clear`.
 class SvgRenderers {
 public:
+    SvgRenderers() = default;
     explicit SvgRenderers(QByteArray svg) : svg_(std::move(svg)) {}
+
+    /// Draws `svg` from now on, letting go of the renderers of the document before it.
+    void setDocument(QByteArray svg);
 
     /// Runs `draw` with a renderer of the document that no other thread uses meanwhile.
     void use(const std::function<void(QSvgRenderer&)>& draw) const;

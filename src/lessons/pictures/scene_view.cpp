@@ -7,10 +7,12 @@
 
 namespace kavanti {
 
-SceneView::SceneView(Item& parent, const QString& name)
-    : Item(parent), drawing_(parent.stage(), name), canvas_(add<Canvas>(drawing_))
+SceneView::SceneView(Item& parent, const QString& name, Drawing::Reading reading)
+    : Item(parent), drawing_(parent.stage(), name, reading), canvas_(add<Canvas>(drawing_))
 {
     canvas_.addPart("art");
+    if (!drawing_.isRead())
+        hide();
 }
 
 void SceneView::jump(const QString& id)
@@ -47,6 +49,10 @@ QVariant SceneView::itemChange(GraphicsItemChange change, const QVariant& value)
             if (auto* part = dynamic_cast<DrawingPart*>(item))
                 part->release();
         }
+    }
+    if (change == ItemVisibleHasChanged && value.toBool() && !drawing_.isRead()) {
+        drawing_.read();
+        canvas_.place();
     }
     return Item::itemChange(change, value);
 }

@@ -8,8 +8,10 @@ namespace kavanti {
 /// stands on it by the drawing's ids. Hidden, it takes no taps.
 class SceneView : public Item {
 public:
-    /// `name` is the drawing's, as for a picture; its element "art" is what never moves.
-    SceneView(Item& parent, const QString& name);
+    /// `name` is the drawing's, as for a picture; its element "art" is what never moves. A view
+    /// whose drawing is read later is made hidden, and reads it when it is first shown: one that
+    /// the user may never reach then costs little to make.
+    SceneView(Item& parent, const QString& name, Drawing::Reading reading = Drawing::Reading::Now);
 
     Item& addPart(const QString& id, const QString& name = {}) { return canvas_.addPart(id, name); }
     Item& addSpot(const QString& id, const QString& name, Action onTap)
@@ -29,7 +31,8 @@ public:
     void zoom(QPointF point, double scale) { transformAbout(canvas_, point, 0, scale, scale); }
 
 protected:
-    /// A hidden view keeps nothing drawn: a whole view is a large picture.
+    /// A hidden view keeps nothing drawn: a whole view is a large picture. A view shown for the
+    /// first time reads its drawing.
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
