@@ -177,14 +177,6 @@ void DrawingPart::wantDrawn(const QTransform& toWindow, double density,
     }
 }
 
-QString DrawingPart::keyOf(QSize size) const
-{
-    return QStringLiteral("%1#%2 %3x%4")
-        .arg(drawing_.path(), id_)
-        .arg(size.width())
-        .arg(size.height());
-}
-
 std::function<void(QPainter&)> DrawingPart::painterOf(const Painted& painted) const
 {
     return [this, perUnit = painted.perUnit, corner = painted.pixels.topLeft()](QPainter& canvas) {
@@ -211,10 +203,6 @@ std::vector<QRect> DrawingPart::missing(double perUnit)
     if (!drawnInSight(perUnit)) {
         if (pixmap_.size() == whole.size() || !painted_.empty())
             return {};
-        if (QPixmap kept = stage().pictures().kept(keyOf(whole.size())); !kept.isNull()) {
-            pixmap_ = std::move(kept);
-            return {};
-        }
         return {whole};
     }
 
@@ -271,12 +259,10 @@ void DrawingPart::draw(QPainter& painter)
     stage().bands().paint(toPaint);
     for (Painted& painted : painted_) {
         QPixmap pixmap = QPixmap::fromImage(std::move(painted.image));
-        if (drawnInSight(perUnit)) {
+        if (drawnInSight(perUnit))
             patches_.push_back({painted.pixels, std::move(pixmap)});
-        } else {
+        else
             pixmap_ = std::move(pixmap);
-            stage().pictures().keep(keyOf(pixmap_.size()), pixmap_);
-        }
     }
     painted_.clear();
 

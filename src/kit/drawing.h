@@ -33,9 +33,6 @@ public:
     void read();
     bool isRead() const { return read_; }
 
-    /// The drawing's file.
-    const QString& path() const { return path_; }
-
     bool has(const QString& id) const { return svg_->elementExists(id); }
 
     /// The box of element `id` in the drawing's units; empty for an element that isn't there.
@@ -125,10 +122,6 @@ private:
     /// What is to be drawn of the part at `perUnit` that it neither holds nor is being painted,
     /// in its pixels; the cells of what is given count as drawn from now on.
     std::vector<QRect> missing(double perUnit);
-
-    /// Under which the stage's pictures keep the part drawn whole at `size`, for other parts that
-    /// show the same, such as the next scene's figure.
-    QString keyOf(QSize size) const;
 
     /// Paints `painted`, one band of it at a time, from any thread.
     std::function<void(QPainter&)> painterOf(const Painted& painted) const;

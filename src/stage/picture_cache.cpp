@@ -116,17 +116,6 @@ QHash<QString, QPixmap> PictureCache::drawMissing(std::span<const PictureRequest
     return drawn;
 }
 
-QPixmap PictureCache::kept(const QString& key)
-{
-    const QPixmap* pixmap = cache_[key];
-    return pixmap ? *pixmap : QPixmap();
-}
-
-void PictureCache::keep(const QString& key, const QPixmap& pixmap)
-{
-    cache_.insert(key, new QPixmap(pixmap), pixelsOf(pixmap.size()));
-}
-
 void PictureCache::makeRoom(qsizetype pixels)
 {
     cache_.setMaxCost(std::max<qsizetype>(0, budgetInPixels - pixels));

@@ -37,13 +37,6 @@ public:
     /// of the least recently used pictures until they fit in the budget with them.
     void makeRoom(qsizetype pixels);
 
-    /// What was drawn elsewhere and kept under `key`, such as a part of a drawing; null if nothing
-    /// is kept under it.
-    QPixmap kept(const QString& key);
-
-    /// Keeps `pixmap` under `key` as the pictures are kept, while the budget has room for it.
-    void keep(const QString& key, const QPixmap& pixmap);
-
     /// The file of the picture `name`, for those who read its parts.
     QString fileOf(const QString& name) const { return folder_.filePath(name + ".svg"); }
 
