@@ -89,8 +89,11 @@ double User::tapToChangeMs(const QString& name)
     };
     const QString before = where();
     const Millis interval = driver_->app().stage.clock().frameInterval();
+    // Where the finger lands is found before the clock starts: the wait is the app's, not the
+    // time that finding a point where the button takes the tap costs this tool.
+    const QPointF point = driver_->pointOf(name);
     const Wall::time_point start = Wall::now();
-    driver_->tap(name);
+    driver_->tap(point);
     drawFrame();
     // A tap that answers on its own page, such as a legend opening over the gallery, is drawn
     // at once.
