@@ -98,11 +98,6 @@ QRectF Drawing::bounds(const QString& id) const
     return has(id) ? svg_->boundsOnElement(id) : QRectF();
 }
 
-void Drawing::render(QPainter& painter, const QString& id, const QRectF& target) const
-{
-    svg_->render(&painter, id, target);
-}
-
 Item& Canvas::addPart(const QString& id, const QString& name)
 {
     return placed(addNamed<DrawingPart>(name, drawing_, id), id);
@@ -273,8 +268,7 @@ void DrawingPart::draw(QPainter& painter)
         return;
     }
     const QTransform toWindow = painter.worldTransform();
-    const bool upright = !toWindow.isRotating() && toWindow.m11() > 0 && toWindow.m22() > 0;
-    if (upright && toScale) {
+    if (isUpright(toWindow) && toScale) {
         // Pixel on pixel, each patch from one corner, so that no seam opens between them.
         painter.save();
         painter.setWorldTransform(QTransform::fromScale(1 / density, 1 / density));

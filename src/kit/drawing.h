@@ -38,9 +38,8 @@ public:
     /// The box of element `id` in the drawing's units; empty for an element that isn't there.
     QRectF bounds(const QString& id) const;
 
-    void render(QPainter& painter, const QString& id, const QRectF& target) const;
-
-    /// The same from any thread, several at a time, each with a renderer of its own.
+    /// Draws element `id` into `target`, from any thread, several at a time, each with a renderer
+    /// of its own.
     void renderShared(QPainter& painter, const QString& id, const QRectF& target) const
     {
         shared_.use([&](QSvgRenderer& svg) { svg.render(&painter, id, target); });

@@ -63,14 +63,18 @@ void Picture::draw(QPainter& painter)
     drawPixmap(painter, shown().target, pixmap_, qFuzzyCompare(ownScale, sizeStep(ownScale)));
 }
 
+bool isUpright(const QTransform& toWindow)
+{
+    // A half turn or a mirror is no rotation to Qt, but it turns the picture all the same.
+    return !toWindow.isRotating() && toWindow.m11() > 0 && toWindow.m22() > 0;
+}
+
 void drawPixmap(QPainter& painter, const QRectF& target, const QPixmap& pixmap, bool toScale)
 {
     const QTransform toWindow = painter.worldTransform();
     const double density = painter.device()->devicePixelRatio();
     painter.save();
-    // A half turn or a mirror is no rotation to Qt, but it turns the picture all the same.
-    const bool upright = !toWindow.isRotating() && toWindow.m11() > 0 && toWindow.m22() > 0;
-    if (upright && toScale) {
+    if (isUpright(toWindow) && toScale) {
         // Pixel on pixel is both sharper and much faster than resampling.
         painter.setWorldTransform(QTransform::fromScale(1 / density, 1 / density));
         painter.drawPixmap((toWindow.map(target.topLeft()) * density).toPoint(), pixmap);

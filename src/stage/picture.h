@@ -39,6 +39,9 @@ private:
     QRectF pixmapPart_;
 };
 
+/// Whether `toWindow` shows things as they stand: neither turned nor mirrored.
+bool isUpright(const QTransform& toWindow);
+
 /// Draws `pixmap` over `target`. One made `toScale`, at the size that the painter shows it, is set
 /// pixel on pixel unless the painter turns it.
 void drawPixmap(QPainter& painter, const QRectF& target, const QPixmap& pixmap, bool toScale);

@@ -15,7 +15,6 @@ namespace kavanti {
 class SvgRenderers {
 public:
     SvgRenderers() = default;
-    explicit SvgRenderers(QByteArray svg) : svg_(std::move(svg)) {}
 
     /// Draws `svg` from now on, letting go of the renderers of the document before it.
     void setDocument(QByteArray svg);
