@@ -13,7 +13,7 @@ namespace kavanti {
 namespace {
 
 /// A few threads do most of the good: more would add to the app's memory for little speed.
-constexpr int mostThreads = 4;
+constexpr int mostThreads = 5;
 
 /// Idle threads end soon, and give back what they hold.
 constexpr int idleMs = 2000;
@@ -42,8 +42,9 @@ void paintBand(const Band& band)
 
 } // namespace
 
-BandPainter::BandPainter()
+BandPainter::BandPainter() : threads_(*QThreadPool::globalInstance())
 {
+    // The bound holds for the parts of fills that Qt hands out from this thread too.
     threads_.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, mostThreads));
     threads_.setExpiryTimeout(idleMs);
     // What an ending thread lets go of stays with the C library until it is handed back.
@@ -54,8 +55,7 @@ BandPainter::BandPainter()
 
 void BandPainter::paint(std::span<const ImageToPaint> images)
 {
-    // The calling thread paints too.
-    const int cores = threads_.maxThreadCount() + 1;
+    const int cores = threads_.maxThreadCount();
     std::vector<Band> bands;
     for (const ImageToPaint& each : images) {
         QImage& image = *each.image;
@@ -85,15 +85,14 @@ void BandPainter::paint(std::span<const ImageToPaint> images)
         allPainted();
         return;
     }
-    // Each thread takes the next band until none is left; the calling thread paints too, rather
-    // than only wait for the others.
+    // Each thread takes the next band until none is left. The calling thread only waits: its own
+    // large fills would be handed out to the pool's threads, and wait behind the bands.
     std::atomic<std::size_t> next = 0;
     const auto paintNext = [&bands, &next] {
         for (std::size_t band = next++; band < bands.size(); band = next++)
             paintBand(bands[band]);
     };
-    const auto helpers =
-        static_cast<std::ptrdiff_t>(std::min(bands.size() - 1, std::size_t(cores - 1)));
+    const auto helpers = static_cast<std::ptrdiff_t>(std::min(bands.size(), std::size_t(cores)));
     std::latch done(helpers);
     for (std::ptrdiff_t helper = 0; helper < helpers; ++helper) {
         threads_.start([&paintNext, &done] {
@@ -101,7 +100,6 @@ void BandPainter::paint(std::span<const ImageToPaint> images)
             done.count_down();
         });
     }
-    paintNext();
     done.wait();
     allPainted();
     // Each thread leaves what it read behind in a heap of its own.

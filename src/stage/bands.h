@@ -34,7 +34,10 @@ public:
     void paint(std::span<const ImageToPaint> images);
 
 private:
-    QThreadPool threads_;
+    /// Qt's global pool. Qt splits each large fill across that pool and waits for the parts,
+    /// unless the painting thread is one of the pool's own: bands painted on other threads would
+    /// spend more time handing their fills to and fro than filling.
+    QThreadPool& threads_;
     /// Goes off once the threads have ended after their last band.
     QTimer threadsEnded_;
 };
