@@ -11,11 +11,6 @@ namespace {
 /// and forth between a menu and the next draws nothing anew.
 constexpr qsizetype budgetInPixels = 8'000'000;
 
-qsizetype pixelsOf(QSize size)
-{
-    return qsizetype(size.width()) * size.height();
-}
-
 QString keyOf(const PictureRequest& request)
 {
     QString key;
@@ -56,7 +51,7 @@ QByteArray contentsOf(const QString& file)
 } // namespace
 
 PictureCache::PictureCache(const QDir& folder, BandPainter& bands)
-    : folder_(folder), bands_(bands), cache_(budgetInPixels)
+    : folder_(folder), bands_(bands), kept_(budgetInPixels)
 {
 }
 
@@ -66,7 +61,7 @@ QPixmap PictureCache::pixmap(const QString& name, QSize size, const QRectF& part
         return {};
     const PictureRequest request{.name = name, .size = size, .part = part};
     const QString key = keyOf(request);
-    if (const QPixmap* cached = cache_[key])
+    if (const QPixmap* cached = kept_.find(key))
         return *cached;
     // A picture larger than the whole budget is shown all the same, though never kept.
     return drawMissing({&request, 1}).value(key);
@@ -86,8 +81,7 @@ QHash<QString, QPixmap> PictureCache::drawMissing(std::span<const PictureRequest
     for (const PictureRequest& request : requests) {
         QString key = keyOf(request);
         // One that is kept is marked as just used, so that keeping the others can't push it out.
-        if (request.size.isEmpty() || cache_.object(key) ||
-            std::ranges::find(keys, key) != keys.end())
+        if (request.size.isEmpty() || kept_.find(key) || std::ranges::find(keys, key) != keys.end())
             continue;
         QImage image(request.size, QImage::Format_ARGB32_Premultiplied);
         // Too large to be held in memory: it stays clear.
@@ -111,15 +105,14 @@ QHash<QString, QPixmap> PictureCache::drawMissing(std::span<const PictureRequest
     for (std::size_t index = 0; index < drawings.size(); ++index) {
         const QPixmap& pixmap = drawn[keys[index]] =
             QPixmap::fromImage(std::move(drawings[index].image));
-        cache_.insert(keys[index], new QPixmap(pixmap), pixelsOf(pixmap.size()));
+        kept_.keep(keys[index], pixmap);
     }
     return drawn;
 }
 
 void PictureCache::makeRoom(qsizetype pixels)
 {
-    cache_.setMaxCost(std::max<qsizetype>(0, budgetInPixels - pixels));
-    cache_.setMaxCost(budgetInPixels);
+    kept_.fitIn(std::max<qsizetype>(0, budgetInPixels - pixels));
 }
 
 } // namespace kavanti

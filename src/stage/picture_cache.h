@@ -1,8 +1,8 @@
 #pragma once
 
 #include "stage/bands.h"
+#include "stage/kept_pictures.h"
 
-#include <QCache>
 #include <QDir>
 #include <QHash>
 #include <QPixmap>
@@ -34,7 +34,7 @@ public:
                  std::span<const ImageToPaint> alongside = {});
 
     /// For large pictures drawn elsewhere, such as a scene of a lesson, of `pixels` in all: lets go
-    /// of the least recently used pictures until they fit in the budget with them.
+    /// of pictures until they fit in the budget with them.
     void makeRoom(qsizetype pixels);
 
     /// The file of the picture `name`, for those who read its parts.
@@ -47,7 +47,7 @@ private:
 
     QDir folder_;
     BandPainter& bands_;
-    QCache<QString, QPixmap> cache_;
+    KeptPictures kept_;
 };
 
 } // namespace kavanti
