@@ -51,6 +51,20 @@ Backdrop::Backdrop(Item& parent, const QString& name)
     connect(&stage().scene(), &QGraphicsScene::sceneRectChanged, this, placeBorder);
 }
 
+void drawBackdropsAhead(Item& parent)
+{
+    Stage& stage = parent.stage();
+    // Hidden, they are measured as if shown, and never drawn here.
+    Item& holder = parent.add<Item>();
+    holder.hide();
+    std::vector<Picture*> backdrops;
+    const QString folder = "backdrops";
+    for (const QString& name : stage.pictures().namesIn(folder))
+        backdrops.push_back(&holder.add<Backdrop>(name.mid(folder.size() + 1)));
+    stage.drawAhead(backdrops);
+    stage.destroyLater(holder);
+}
+
 Picture::Shown Backdrop::shown() const
 {
     const QRectF seen = mapRectFromScene(stage().shownArea()) & boundingRect();

@@ -25,4 +25,8 @@ protected:
     Shown shown() const override;
 };
 
+/// Draws ahead every backdrop there is, as `parent` would show it, for the screens to come: each
+/// then unpacks its backdrop rather than draw it. A few backdrops serve every screen.
+void drawBackdropsAhead(Item& parent);
+
 } // namespace kavanti

@@ -5,7 +5,17 @@
 
 namespace kavanti {
 
-Screen::Screen(Item& parent, Shell& shell, const QString& backdrop) : Clip(parent), shell_(shell)
+namespace {
+
+/// A screen that has stood this long is read, listened to or played with, and the backdrops of
+/// those after it are drawn meanwhile.
+constexpr Millis drawAheadAfter = 300ms;
+
+} // namespace
+
+Screen::Screen(Item& parent, Shell& shell, const QString& backdrop)
+    : Clip(parent), shell_(shell),
+      drawAhead_(stage().clock().after(drawAheadAfter, [this] { drawBackdropsAhead(*this); }))
 {
     add<Backdrop>(backdrop);
 }

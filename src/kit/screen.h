@@ -37,6 +37,7 @@ protected:
 
 private:
     Shell& shell_;
+    Subscription drawAhead_;
 };
 
 } // namespace kavanti

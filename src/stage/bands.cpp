@@ -34,6 +34,10 @@ void paintBand(const Band& band)
     const qsizetype stride = image.bytesPerLine();
     QImage rows(image.bits() + band.top * stride, image.width(), band.bottom - band.top, stride,
                 image.format());
+    if (band.image->fill) {
+        band.image->fill(rows, band.top);
+        return;
+    }
     rows.fill(Qt::transparent);
     QPainter painter(&rows);
     painter.translate(0, -band.top);
@@ -53,6 +57,23 @@ BandPainter::BandPainter() : threads_(*QThreadPool::globalInstance())
     QObject::connect(&threadsEnded_, &QTimer::timeout, returnFreedMemory);
 }
 
+int BandPainter::bandsOf(const QImage& image) const
+{
+    return static_cast<int>(std::clamp<qsizetype>(
+        qsizetype(image.width()) * image.height() / pixelsPerBand, 1, threads_.maxThreadCount()));
+}
+
+void BandPainter::paintHere(const ImageToPaint& image) const
+{
+    const int height = image.image->height();
+    const int count = bandsOf(*image.image);
+    image.image->bits();
+    for (int band = 0; band < count; ++band)
+        paintBand({&image, height * band / count, height * (band + 1) / count});
+    if (image.painted)
+        image.painted();
+}
+
 void BandPainter::paint(std::span<const ImageToPaint> images)
 {
     const int cores = threads_.maxThreadCount();
@@ -65,8 +86,7 @@ void BandPainter::paint(std::span<const ImageToPaint> images)
         // writes to it.
         image.bits();
         const int height = image.height();
-        const auto count = static_cast<int>(
-            std::clamp<qsizetype>(qsizetype(image.width()) * height / pixelsPerBand, 1, cores));
+        const int count = bandsOf(image);
         for (int band = 0; band < count; ++band)
             bands.push_back({&each, height * band / count, height * (band + 1) / count});
     }

@@ -19,6 +19,9 @@ struct ImageToPaint {
     QImage* image;
     std::function<void(QPainter&)> paint;
     std::function<void()> painted = {};
+    /// If given, writes every pixel of the band's `rows`, from row `top` of the image on, in place
+    /// of clearing them and calling `paint`.
+    std::function<void(QImage& rows, int top)> fill = {};
 };
 
 /// Below this an image is painted whole, as a band costs more to hand to a thread than it saves.
@@ -33,7 +36,14 @@ public:
     /// Clears the images and paints them, each split into bands as its size asks.
     void paint(std::span<const ImageToPaint> images);
 
+    /// Paints `image` on the calling thread alone, band after band as `paint` would split it, so
+    /// that it comes out the same to the pixel.
+    void paintHere(const ImageToPaint& image) const;
+
 private:
+    /// Into how many bands an image is split.
+    int bandsOf(const QImage& image) const;
+
     /// Qt's global pool. Qt splits each large fill across that pool and waits for the parts,
     /// unless the painting thread is one of the pool's own: bands painted on other threads would
     /// spend more time handing their fills to and fro than filling.

@@ -28,6 +28,13 @@ public:
 
     qsizetype budget() const { return budget_; }
 
+    /// Sets the budget, letting pictures go until they fit in it.
+    void setBudget(qsizetype pixels)
+    {
+        budget_ = pixels;
+        fitIn(budget_);
+    }
+
 private:
     struct Kept {
         QString key;

@@ -1,8 +1,11 @@
 #include "stage/picture_cache.h"
 
+#include "stage/memory.h"
+
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThreadPool>
 
 namespace kavanti {
 namespace {
@@ -10,6 +13,10 @@ namespace {
 /// Room for two screens, each with a full-HD backdrop and what stands on it, so that going back
 /// and forth between a menu and the next draws nothing anew.
 constexpr qsizetype budgetInPixels = 8'000'000;
+
+/// Of that budget, what is drawn ahead takes at most this: every backdrop, packed, at a screen of
+/// full HD or more.
+constexpr qsizetype packedBudgetInBytes = qsizetype{8} << 20;
 
 QString keyOf(const PictureRequest& request)
 {
@@ -22,7 +29,9 @@ QString keyOf(const PictureRequest& request)
 struct Rendering {
     QByteArray svg;
     QRectF part;
-    QImage image;
+    QImage image = {};
+    /// Where the picture was drawn ahead, what it is unpacked from instead.
+    const PackedPicture* packed = nullptr;
 };
 
 void paint(QPainter& painter, const Rendering& drawing)
@@ -53,6 +62,14 @@ QByteArray contentsOf(const QString& file)
 PictureCache::PictureCache(const QDir& folder, BandPainter& bands)
     : folder_(folder), bands_(bands), kept_(budgetInPixels)
 {
+    ahead_->arrivals = &arrivals_;
+}
+
+PictureCache::~PictureCache()
+{
+    std::unique_lock lock(ahead_->mutex);
+    ahead_->arrivals = nullptr;
+    ahead_->done.wait(lock, [this] { return ahead_->drawing == 0; });
 }
 
 QPixmap PictureCache::pixmap(const QString& name, QSize size, const QRectF& part)
@@ -70,7 +87,10 @@ QPixmap PictureCache::pixmap(const QString& name, QSize size, const QRectF& part
 void PictureCache::prepare(std::span<const PictureRequest> requests,
                            std::span<const ImageToPaint> alongside)
 {
-    drawMissing(requests, alongside);
+    // The last frame's items hold what they show by now.
+    frame_.clear();
+    for (QPixmap& drawn : drawMissing(requests, alongside))
+        frame_.push_back(std::move(drawn));
 }
 
 QHash<QString, QPixmap> PictureCache::drawMissing(std::span<const PictureRequest> requests,
@@ -80,23 +100,36 @@ QHash<QString, QPixmap> PictureCache::drawMissing(std::span<const PictureRequest
     std::vector<QString> keys;
     for (const PictureRequest& request : requests) {
         QString key = keyOf(request);
-        // One that is kept is marked as just used, so that keeping the others can't push it out.
-        if (request.size.isEmpty() || kept_.find(key) || std::ranges::find(keys, key) != keys.end())
+        if (request.size.isEmpty() || std::ranges::find(keys, key) != keys.end())
             continue;
+        // One that is kept is held for the frame, so that keeping the others can't push it out.
+        if (const QPixmap* kept = kept_.find(key)) {
+            frame_.push_back(*kept);
+            continue;
+        }
         QImage image(request.size, QImage::Format_ARGB32_Premultiplied);
         // Too large to be held in memory: it stays clear.
         if (image.isNull())
             continue;
+        const PackedPicture* packed = packedAt(key);
         keys.push_back(std::move(key));
         drawings.push_back({
-            .svg = contentsOf(fileOf(request.name)),
+            .svg = packed ? QByteArray() : contentsOf(fileOf(request.name)),
             .part = request.part,
             .image = std::move(image),
+            .packed = packed,
         });
     }
     std::vector<ImageToPaint> images(alongside.begin(), alongside.end());
     images.reserve(images.size() + drawings.size());
     for (Rendering& drawing : drawings) {
+        if (const PackedPicture* packed = drawing.packed) {
+            images.push_back(
+                {.image = &drawing.image, .paint = {}, .fill = [packed](QImage& rows, int top) {
+                     packed->unpack(rows, top);
+                 }});
+            continue;
+        }
         images.push_back(
             {&drawing.image, [&drawing](QPainter& painter) { paint(painter, drawing); }});
     }
@@ -112,7 +145,88 @@ QHash<QString, QPixmap> PictureCache::drawMissing(std::span<const PictureRequest
 
 void PictureCache::makeRoom(qsizetype pixels)
 {
-    kept_.fitIn(std::max<qsizetype>(0, budgetInPixels - pixels));
+    kept_.fitIn(std::max<qsizetype>(0, kept_.budget() - pixels));
+}
+
+void PictureCache::drawAhead(std::span<const PictureRequest> requests)
+{
+    struct Job {
+        QString key;
+        QSize size;
+        Rendering drawing;
+    };
+    std::vector<Job> jobs;
+    for (const PictureRequest& request : requests) {
+        QString key = keyOf(request);
+        if (request.size.isEmpty() || packedAt(key) || drawingAhead_.contains(key))
+            continue;
+        drawingAhead_.push_back(key);
+        jobs.push_back(
+            {.key = std::move(key),
+             .size = request.size,
+             .drawing = {.svg = contentsOf(fileOf(request.name)), .part = request.part}});
+    }
+    if (jobs.empty())
+        return;
+    {
+        const std::lock_guard lock(ahead_->mutex);
+        ++ahead_->drawing;
+    }
+    // One thread of the pool, so that those left paint a screen's bands meanwhile.
+    QThreadPool::globalInstance()->start([this, ahead = ahead_, jobs = std::move(jobs)]() mutable {
+        for (Job& job : jobs) {
+            Rendering& drawing = job.drawing;
+            drawing.image = QImage(job.size, QImage::Format_ARGB32_Premultiplied);
+            std::shared_ptr<PackedPicture> packed;
+            if (!drawing.image.isNull()) {
+                bands_.paintHere(
+                    {&drawing.image, [&drawing](QPainter& painter) { paint(painter, drawing); }});
+                packed = std::make_shared<PackedPicture>(drawing.image);
+            }
+            drawing.image = {};
+            const std::lock_guard lock(ahead->mutex);
+            if (!ahead->arrivals)
+                break;
+            QMetaObject::invokeMethod(
+                ahead->arrivals, [this, key = job.key, packed] { keepPacked(key, packed); },
+                Qt::QueuedConnection);
+        }
+        const std::lock_guard lock(ahead->mutex);
+        --ahead->drawing;
+        ahead->done.notify_all();
+    });
+}
+
+QStringList PictureCache::namesIn(const QString& folder) const
+{
+    QStringList names;
+    for (const QFileInfo& file :
+         QDir(folder_.filePath(folder)).entryInfoList({"*.svg"}, QDir::Files))
+        names.push_back(folder + '/' + file.completeBaseName());
+    return names;
+}
+
+void PictureCache::keepPacked(const QString& key, const std::shared_ptr<PackedPicture>& picture)
+{
+    drawingAhead_.removeOne(key);
+    if (picture && !packedAt(key)) {
+        packedBytes_ += picture->bytes();
+        packed_.emplace_back(key, std::move(*picture));
+        while (packedBytes_ > packedBudgetInBytes) {
+            packedBytes_ -= packed_.front().second.bytes();
+            packed_.erase(packed_.begin());
+        }
+        kept_.setBudget(budgetInPixels - packedBytes_ / 4);
+    }
+    // What the drawing thread read and drew is spread over a heap of its own.
+    if (drawingAhead_.isEmpty())
+        returnFreedMemory();
+}
+
+const PackedPicture* PictureCache::packedAt(const QString& key) const
+{
+    const auto found = std::ranges::find(packed_, key, &std::pair<QString, PackedPicture>::first);
+    return found != packed_.end() ? &found->second : nullptr;
 }
 
 } // namespace kavanti

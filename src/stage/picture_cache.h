@@ -2,10 +2,15 @@
 
 #include "stage/bands.h"
 #include "stage/kept_pictures.h"
+#include "stage/packed_picture.h"
 
 #include <QDir>
 #include <QHash>
+#include <QObject>
 #include <QPixmap>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <span>
 
 namespace kavanti {
@@ -23,6 +28,9 @@ struct PictureRequest {
 class PictureCache {
 public:
     PictureCache(const QDir& folder, BandPainter& bands);
+    ~PictureCache();
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
 
     /// A picture that can't be read comes out clear.
     QPixmap pixmap(const QString& name, QSize size, const QRectF& part = {});
@@ -37,6 +45,15 @@ public:
     /// of pictures until they fit in the budget with them.
     void makeRoom(qsizetype pixels);
 
+    /// Draws `requests` on a thread of their own while the screen waits, and keeps them packed, so
+    /// that a screen that shows one later unpacks it rather than draw it. Meant for the few large
+    /// pictures that many screens stand on: they share a small part of the budget. Those kept
+    /// already are passed over.
+    void drawAhead(std::span<const PictureRequest> requests);
+
+    /// The pictures in folder `folder`, such as "backdrops/village" for "backdrops".
+    QStringList namesIn(const QString& folder) const;
+
     /// The file of the picture `name`, for those who read its parts.
     QString fileOf(const QString& name) const { return folder_.filePath(name + ".svg"); }
 
@@ -45,9 +62,31 @@ private:
     QHash<QString, QPixmap> drawMissing(std::span<const PictureRequest> requests,
                                         std::span<const ImageToPaint> alongside = {});
 
+    void keepPacked(const QString& key, const std::shared_ptr<PackedPicture>& picture);
+    const PackedPicture* packedAt(const QString& key) const;
+
+    /// What the cache and the thread that draws ahead share.
+    struct Ahead {
+        std::mutex mutex;
+        std::condition_variable done;
+        /// Where the drawn pictures are sent; null once the cache is going.
+        QObject* arrivals = nullptr;
+        /// Threads drawing ahead.
+        int drawing = 0;
+    };
+
     QDir folder_;
     BandPainter& bands_;
     KeptPictures kept_;
+    /// The oldest first.
+    std::vector<std::pair<QString, PackedPicture>> packed_;
+    qsizetype packedBytes_ = 0;
+    /// The pictures of the frame being made, held until its items take them as they are drawn:
+    /// until then none of them may be let go of to make room.
+    std::vector<QPixmap> frame_;
+    QStringList drawingAhead_;
+    QObject arrivals_;
+    std::shared_ptr<Ahead> ahead_ = std::make_shared<Ahead>();
 };
 
 } // namespace kavanti

@@ -8,7 +8,7 @@
 namespace kavanti {
 namespace {
 
-struct Frame {
+struct Shown {
     QTransform toWindow;
     double density;
     QRectF shown;
@@ -17,7 +17,7 @@ struct Frame {
 /// What the frame shows in and under `item` that is yet to be drawn for it: pictures, and the
 /// pixels of items that draw their own. What is hidden, or wholly clear, is passed over with all
 /// inside it, as the window does.
-void gatherWanted(QGraphicsItem& item, const Frame& frame, std::vector<PictureRequest>& wanted,
+void gatherWanted(QGraphicsItem& item, const Shown& frame, std::vector<PictureRequest>& wanted,
                   std::vector<ImageToPaint>& toPaint)
 {
     if (!item.isVisible() || qFuzzyIsNull(item.effectiveOpacity()))
@@ -70,11 +70,25 @@ void Stage::advanceTo(Millis time)
 
 void Stage::prepareFrame(const QTransform& toWindow, double density)
 {
+    lastFrame_ = Frame{.toWindow = toWindow, .density = density};
     std::vector<PictureRequest> wanted;
     std::vector<ImageToPaint> toPaint;
     gatherWanted(root_, {.toWindow = toWindow, .density = density, .shown = shownArea()}, wanted,
                  toPaint);
     pictures_.prepare(wanted, toPaint);
+}
+
+void Stage::drawAhead(std::span<Picture* const> pictures)
+{
+    if (!lastFrame_)
+        return;
+    std::vector<PictureRequest> wanted;
+    for (const Picture* picture : pictures) {
+        if (auto request = picture->wanted(picture->deviceTransform(lastFrame_->toWindow),
+                                           lastFrame_->density))
+            wanted.push_back(std::move(*request));
+    }
+    pictures_.drawAhead(wanted);
 }
 
 void Stage::destroyDiscarded()

@@ -10,6 +10,8 @@
 
 namespace kavanti {
 
+class Picture;
+
 /// Everything that is shown, with the clock and the pointer that move it. It needs no window.
 class Stage {
 public:
@@ -39,6 +41,10 @@ public:
     /// that are yet to be drawn at that size, and what it shows of items that draw their own.
     void prepareFrame(const QTransform& toWindow, double density);
 
+    /// Draws ahead, packed, what `pictures` would show through the window of the last frame, as
+    /// pictures that a screen yet to come stands on; nothing before the first frame.
+    void drawAhead(std::span<Picture* const> pictures);
+
     void destroyLater(Item& item) { discarded_.emplace_back(&item); }
 
     /// For whoever keeps the clock in step with real time.
@@ -48,6 +54,11 @@ public:
 private:
     void destroyDiscarded();
 
+    struct Frame {
+        QTransform toWindow;
+        double density;
+    };
+
     SafeArea safeArea_;
     Clock clock_;
     BandPainter bands_;
@@ -55,6 +66,7 @@ private:
     Pointer pointer_{*this};
     std::vector<QPointer<Item>> discarded_;
     bool handling_ = false;
+    std::optional<Frame> lastFrame_;
     QGraphicsScene scene_;
     Item root_{*this};
 };

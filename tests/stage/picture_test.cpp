@@ -1,7 +1,11 @@
 #include "stage/picture.h"
 #include "support/bare_stage.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QThreadPool>
 
 namespace kavanti {
 namespace {
@@ -91,6 +95,28 @@ TEST_F(Pictures, DrawingAFramesPicturesPushesOutNoneOfThoseAlreadyHeld)
         {.name = "backdrops/fields", .size = fullHd, .part = {}}};
     pictures.prepare(frame);
     EXPECT_EQ(pictures.pixmap("backdrops/village", fullHd).cacheKey(), village);
+}
+
+TEST_F(Pictures, ADrawnAheadPictureIsUnpackedWithoutItsFileAndToTheSamePixels)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("backdrops"));
+    const QString file = folder.filePath("backdrops/compound.svg");
+    ASSERT_TRUE(QFile::copy(stage.pictures().fileOf("backdrops/compound"), file));
+    const PictureRequest wide{
+        .name = "backdrops/compound", .size = {2560, 1080}, .part = {-320, 0, 2560, 1080}};
+
+    PictureCache ahead(folder.path(), stage.bands());
+    EXPECT_EQ(ahead.namesIn("backdrops"), QStringList{"backdrops/compound"});
+    ahead.drawAhead({&wide, 1});
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(QFile::remove(file));
+
+    const QImage unpacked = ahead.pixmap(wide.name, wide.size, wide.part).toImage();
+    const QImage drawn = stage.pictures().pixmap(wide.name, wide.size, wide.part).toImage();
+    ASSERT_EQ(drawn.size(), wide.size);
+    EXPECT_EQ(unpacked, drawn);
 }
 
 } // namespace
