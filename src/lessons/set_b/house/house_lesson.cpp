@@ -36,20 +36,22 @@ HouseLesson::HouseLesson(Item& parent, Shell& shell)
 {
     Item& drawing = add<Item>();
     setDrawing(drawing);
-    const auto make = [&drawing](const QString& picture, int page) {
+    const auto make = [&drawing](const QString& picture, int page, Drawing::Reading reading) {
         View view;
-        view.scene = &drawing.add<SceneView>("house/" + picture, Drawing::Reading::Later);
+        view.scene = &drawing.add<SceneView>("house/" + picture, reading);
         view.scene->hide();
         view.page = page;
         return view;
     };
-    // Every view, the front too, is read only once it is first shown: a visit may never reach
-    // some rooms, and the intro shows none of them.
-    front_ = make("front", frontPage);
-    parlour_ = make("parlour", parlourPage);
-    passage_ = make("passage", passagePage);
+    // The lesson intro leads to the house front, which is read with the lesson, so that the tap
+    // that shows it has nothing to read. Every other view is read only once it is first shown:
+    // a visit may never reach some rooms.
+    using enum Drawing::Reading;
+    front_ = make("front", frontPage, Now);
+    parlour_ = make("parlour", parlourPage, Later);
+    passage_ = make("passage", passagePage, Later);
     for (const HouseRoom& room : houseRooms())
-        rooms_[room.label] = make(room.label, room.page);
+        rooms_[room.label] = make(room.label, room.page, Later);
     addBorderOver(drawing);
     views_ = {&front_, &parlour_, &passage_};
     for (auto& [label, room] : rooms_)
