@@ -111,7 +111,7 @@ QHash<QString, QPixmap> PictureCache::drawMissing(std::span<const PictureRequest
         // Too large to be held in memory: it stays clear.
         if (image.isNull())
             continue;
-        const PackedPicture* packed = packedAt(key);
+        const PackedPicture* packed = usePacked(key);
         keys.push_back(std::move(key));
         drawings.push_back({
             .svg = packed ? QByteArray() : contentsOf(fileOf(request.name)),
@@ -135,11 +135,16 @@ QHash<QString, QPixmap> PictureCache::drawMissing(std::span<const PictureRequest
     }
     bands_.paint(images);
     QHash<QString, QPixmap> drawn;
+    std::vector<Packing> toPack;
     for (std::size_t index = 0; index < drawings.size(); ++index) {
-        const QPixmap& pixmap = drawn[keys[index]] =
-            QPixmap::fromImage(std::move(drawings[index].image));
-        kept_.keep(keys[index], pixmap);
+        const QString& key = keys[index];
+        const QPixmap& pixmap = drawn[key] = QPixmap::fromImage(std::move(drawings[index].image));
+        // A picture drawn again after it was let go of is one that screens return to: the next
+        // time, it is unpacked.
+        if (kept_.keep(key, pixmap) && !drawings[index].packed && !drawingAhead_.contains(key))
+            toPack.push_back({.key = key, .drawn = pixmap.toImage()});
     }
+    packOnAThread(std::move(toPack));
     return drawn;
 }
 
@@ -150,39 +155,43 @@ void PictureCache::makeRoom(qsizetype pixels)
 
 void PictureCache::drawAhead(std::span<const PictureRequest> requests)
 {
-    struct Job {
-        QString key;
-        QSize size;
-        Rendering drawing;
-    };
-    std::vector<Job> jobs;
+    std::vector<Packing> jobs;
     for (const PictureRequest& request : requests) {
         QString key = keyOf(request);
         if (request.size.isEmpty() || packedAt(key) || drawingAhead_.contains(key))
             continue;
-        drawingAhead_.push_back(key);
-        jobs.push_back(
-            {.key = std::move(key),
-             .size = request.size,
-             .drawing = {.svg = contentsOf(fileOf(request.name)), .part = request.part}});
+        jobs.push_back({.key = std::move(key),
+                        .size = request.size,
+                        .svg = contentsOf(fileOf(request.name)),
+                        .part = request.part});
     }
+    packOnAThread(std::move(jobs));
+}
+
+void PictureCache::packOnAThread(std::vector<Packing> jobs)
+{
     if (jobs.empty())
         return;
+    for (const Packing& job : jobs)
+        drawingAhead_.push_back(job.key);
     {
         const std::lock_guard lock(ahead_->mutex);
         ++ahead_->drawing;
     }
     // One thread of the pool, so that those left paint a screen's bands meanwhile.
     QThreadPool::globalInstance()->start([this, ahead = ahead_, jobs = std::move(jobs)]() mutable {
-        for (Job& job : jobs) {
-            Rendering& drawing = job.drawing;
-            drawing.image = QImage(job.size, QImage::Format_ARGB32_Premultiplied);
-            std::shared_ptr<PackedPicture> packed;
-            if (!drawing.image.isNull()) {
-                bands_.paintHere(
-                    {&drawing.image, [&drawing](QPainter& painter) { paint(painter, drawing); }});
-                packed = std::make_shared<PackedPicture>(drawing.image);
+        for (Packing& job : jobs) {
+            Rendering drawing{.svg = job.svg, .part = job.part, .image = std::move(job.drawn)};
+            if (drawing.image.isNull()) {
+                drawing.image = QImage(job.size, QImage::Format_ARGB32_Premultiplied);
+                if (!drawing.image.isNull()) {
+                    bands_.paintHere({&drawing.image,
+                                      [&drawing](QPainter& painter) { paint(painter, drawing); }});
+                }
             }
+            std::shared_ptr<PackedPicture> packed;
+            if (!drawing.image.isNull())
+                packed = std::make_shared<PackedPicture>(drawing.image);
             drawing.image = {};
             const std::lock_guard lock(ahead->mutex);
             if (!ahead->arrivals)
@@ -211,10 +220,11 @@ void PictureCache::keepPacked(const QString& key, const std::shared_ptr<PackedPi
     drawingAhead_.removeOne(key);
     if (picture && !packedAt(key)) {
         packedBytes_ += picture->bytes();
-        packed_.emplace_back(key, std::move(*picture));
+        packed_.push_back({.key = key, .picture = std::move(*picture), .used = ++packedUses_});
         while (packedBytes_ > packedBudgetInBytes) {
-            packedBytes_ -= packed_.front().second.bytes();
-            packed_.erase(packed_.begin());
+            const auto leastUsed = std::ranges::min_element(packed_, {}, &Packed::used);
+            packedBytes_ -= leastUsed->picture.bytes();
+            packed_.erase(leastUsed);
         }
         kept_.setBudget(budgetInPixels - packedBytes_ / 4);
     }
@@ -223,10 +233,19 @@ void PictureCache::keepPacked(const QString& key, const std::shared_ptr<PackedPi
         returnFreedMemory();
 }
 
+const PackedPicture* PictureCache::usePacked(const QString& key)
+{
+    const auto found = std::ranges::find(packed_, key, &Packed::key);
+    if (found == packed_.end())
+        return nullptr;
+    found->used = ++packedUses_;
+    return &found->picture;
+}
+
 const PackedPicture* PictureCache::packedAt(const QString& key) const
 {
-    const auto found = std::ranges::find(packed_, key, &std::pair<QString, PackedPicture>::first);
-    return found != packed_.end() ? &found->second : nullptr;
+    const auto found = std::ranges::find(packed_, key, &Packed::key);
+    return found != packed_.end() ? &found->picture : nullptr;
 }
 
 } // namespace kavanti

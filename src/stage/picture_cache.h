@@ -62,7 +62,18 @@ private:
     QHash<QString, QPixmap> drawMissing(std::span<const PictureRequest> requests,
                                         std::span<const ImageToPaint> alongside = {});
 
+    /// A picture to pack on another thread: `drawn`, or else `svg` drawn there.
+    struct Packing {
+        QString key;
+        QSize size = {};
+        QByteArray svg = {};
+        QRectF part = {};
+        QImage drawn = {};
+    };
+    void packOnAThread(std::vector<Packing> jobs);
     void keepPacked(const QString& key, const std::shared_ptr<PackedPicture>& picture);
+    /// The packed picture at `key`, if any, marked as just used.
+    const PackedPicture* usePacked(const QString& key);
     const PackedPicture* packedAt(const QString& key) const;
 
     /// What the cache and the thread that draws ahead share.
@@ -78,8 +89,15 @@ private:
     QDir folder_;
     BandPainter& bands_;
     KeptPictures kept_;
-    /// The oldest first.
-    std::vector<std::pair<QString, PackedPicture>> packed_;
+    struct Packed {
+        QString key;
+        PackedPicture picture;
+        /// The count of uses of packed pictures when this one was last used.
+        quint64 used;
+    };
+    /// Never reordered while a frame's pictures are drawn, which point into it.
+    std::vector<Packed> packed_;
+    quint64 packedUses_ = 0;
     qsizetype packedBytes_ = 0;
     /// The pictures of the frame being made, held until its items take them as they are drawn:
     /// until then none of them may be let go of to make room.
