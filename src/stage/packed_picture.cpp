@@ -25,7 +25,9 @@ PackedPicture::PackedPicture(const QImage& image) : size_(image.size()), format_
 
 qsizetype PackedPicture::bytes() const
 {
-    return qsizetype(runs_.size() * sizeof(quint32) + rowStarts_.size() * sizeof(std::size_t));
+    const std::size_t bytes =
+        runs_.size() * sizeof(quint32) + rowStarts_.size() * sizeof(std::size_t);
+    return static_cast<qsizetype>(bytes);
 }
 
 void PackedPicture::unpack(QImage& rows, int top) const
