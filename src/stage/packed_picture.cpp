@@ -17,6 +17,7 @@ PackedPicture::PackedPicture(const QImage& image) : size_(image.size()), format_
                 std::find_if(row, end, [pixel = *row](quint32 each) { return each != pixel; });
             runs_.push_back(quint32(runEnd - row));
             runs_.push_back(*row);
+            opaque_ = opaque_ && qAlpha(*row) == 255;
             row = runEnd;
         }
     }

@@ -15,16 +15,20 @@ public:
     QSize size() const { return size_; }
     QImage::Format format() const { return format_; }
 
+    /// Whether every pixel is opaque.
+    bool isOpaque() const { return opaque_; }
+
     /// The memory that it takes.
     qsizetype bytes() const;
 
-    /// Writes the picture's rows from `top` on into `rows`, an image as wide as the picture, as
-    /// many as it has.
+    /// Writes the picture's rows from `top` on into `rows`, an image of 32 bits a pixel as wide as
+    /// the picture, as many as it has. An opaque picture may be unpacked into an opaque format.
     void unpack(QImage& rows, int top) const;
 
 private:
     QSize size_;
     QImage::Format format_;
+    bool opaque_ = true;
     /// For each run, its length and then its pixel.
     std::vector<quint32> runs_;
     /// Where each row's first run starts in `runs_`.

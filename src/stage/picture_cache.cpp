@@ -107,11 +107,15 @@ QHash<QString, QPixmap> PictureCache::drawMissing(std::span<const PictureRequest
             frame_.push_back(*kept);
             continue;
         }
-        QImage image(request.size, QImage::Format_ARGB32_Premultiplied);
+        const PackedPicture* packed = usePacked(key);
+        // One known to be opaque is unpacked as such, so that it is neither searched for clear
+        // pixels nor converted on its way to the screen.
+        QImage image(request.size, packed && packed->isOpaque()
+                                       ? QImage::Format_RGB32
+                                       : QImage::Format_ARGB32_Premultiplied);
         // Too large to be held in memory: it stays clear.
         if (image.isNull())
             continue;
-        const PackedPicture* packed = usePacked(key);
         keys.push_back(std::move(key));
         drawings.push_back({
             .svg = packed ? QByteArray() : contentsOf(fileOf(request.name)),

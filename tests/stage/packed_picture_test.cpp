@@ -24,31 +24,31 @@ TEST(PackedPictures, UnpackToTheSamePixelsInOneGoOrInBands)
     struct Case {
         const char* name;
         QImage image;
+        bool opaque;
+    };
+    const auto backdrop = [](QImage& image) {
+        QSvgRenderer svg(findAssets().filePath("pictures/backdrops/village.svg"));
+        QPainter painter(&image);
+        svg.render(&painter, image.rect());
+    };
+    const auto noise = [](QImage& image) {
+        QRandomGenerator random(7);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qPremultiply(random.generate()));
+        }
     };
     const std::vector<Case> cases{
-        {"clear", drawnWith({64, 48}, [](QImage&) {})},
-        {"one colour", drawnWith({64, 48}, [](QImage& image) { image.fill(0x80402010); })},
-        {"one pixel wide", drawnWith({1, 30}, [](QImage& image) { image.fill(Qt::red); })},
-        {"a backdrop", drawnWith({480, 270},
-                                 [](QImage& image) {
-                                     QSvgRenderer svg(
-                                         findAssets().filePath("pictures/backdrops/village.svg"));
-                                     QPainter painter(&image);
-                                     svg.render(&painter, image.rect());
-                                 })},
-        {"no two pixels alike", drawnWith({97, 31},
-                                          [](QImage& image) {
-                                              QRandomGenerator random(7);
-                                              for (int y = 0; y < image.height(); ++y) {
-                                                  for (int x = 0; x < image.width(); ++x)
-                                                      image.setPixel(
-                                                          x, y, qPremultiply(random.generate()));
-                                              }
-                                          })},
+        {"clear", drawnWith({64, 48}, [](QImage&) {}), false},
+        {"one colour", drawnWith({64, 48}, [](QImage& image) { image.fill(0x80402010); }), false},
+        {"one pixel wide", drawnWith({1, 30}, [](QImage& image) { image.fill(Qt::red); }), true},
+        {"a backdrop", drawnWith({480, 270}, backdrop), true},
+        {"no two pixels alike", drawnWith({97, 31}, noise), false},
     };
     for (const Case& test : cases) {
         const PackedPicture packed(test.image);
         ASSERT_EQ(packed.size(), test.image.size()) << test.name;
+        EXPECT_EQ(packed.isOpaque(), test.opaque) << test.name;
 
         QImage whole(packed.size(), packed.format());
         packed.unpack(whole, 0);
