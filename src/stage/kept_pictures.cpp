@@ -24,18 +24,17 @@ const QPixmap* KeptPictures::find(const QString& key)
     return &(*found)->pixmap;
 }
 
-bool KeptPictures::keep(const QString& key, const QPixmap& pixmap)
+void KeptPictures::keep(const QString& key, const QPixmap& pixmap)
 {
     if (const auto found = byKey_.constFind(key); found != byKey_.constEnd())
         letGo(*found);
     const qsizetype pixels = pixelsOf(pixmap);
     if (pixels > budget_)
-        return false;
+        return;
     const bool cameBack = wasLetGo_.remove(key) > 0;
     byKey_.insert(key, order_.insert(order_.end(), {key, pixmap, pixels, cameBack}));
     pixels_ += pixels;
     fitIn(budget_);
-    return cameBack;
 }
 
 void KeptPictures::fitIn(qsizetype pixels)

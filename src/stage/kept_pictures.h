@@ -20,8 +20,8 @@ public:
     const QPixmap* find(const QString& key);
 
     /// Keeps `pixmap` at `key`, letting others go until all fit in the budget. One larger than the
-    /// whole budget is not kept. True if it came back.
-    bool keep(const QString& key, const QPixmap& pixmap);
+    /// whole budget is not kept.
+    void keep(const QString& key, const QPixmap& pixmap);
 
     /// Lets pictures go, in the order above, until they take no more than `pixels`.
     void fitIn(qsizetype pixels);

@@ -139,16 +139,11 @@ QHash<QString, QPixmap> PictureCache::drawMissing(std::span<const PictureRequest
     }
     bands_.paint(images);
     QHash<QString, QPixmap> drawn;
-    std::vector<Packing> toPack;
     for (std::size_t index = 0; index < drawings.size(); ++index) {
-        const QString& key = keys[index];
-        const QPixmap& pixmap = drawn[key] = QPixmap::fromImage(std::move(drawings[index].image));
-        // A picture drawn again after it was let go of is one that screens return to: the next
-        // time, it is unpacked.
-        if (kept_.keep(key, pixmap) && !drawings[index].packed && !drawingAhead_.contains(key))
-            toPack.push_back({.key = key, .drawn = pixmap.toImage()});
+        const QPixmap& pixmap = drawn[keys[index]] =
+            QPixmap::fromImage(std::move(drawings[index].image));
+        kept_.keep(keys[index], pixmap);
     }
-    packOnAThread(std::move(toPack));
     return drawn;
 }
 
@@ -185,13 +180,12 @@ void PictureCache::packOnAThread(std::vector<Packing> jobs)
     // One thread of the pool, so that those left paint a screen's bands meanwhile.
     QThreadPool::globalInstance()->start([this, ahead = ahead_, jobs = std::move(jobs)]() mutable {
         for (Packing& job : jobs) {
-            Rendering drawing{.svg = job.svg, .part = job.part, .image = std::move(job.drawn)};
-            if (drawing.image.isNull()) {
-                drawing.image = QImage(job.size, QImage::Format_ARGB32_Premultiplied);
-                if (!drawing.image.isNull()) {
-                    bands_.paintHere({&drawing.image,
-                                      [&drawing](QPainter& painter) { paint(painter, drawing); }});
-                }
+            Rendering drawing{.svg = job.svg,
+                              .part = job.part,
+                              .image = QImage(job.size, QImage::Format_ARGB32_Premultiplied)};
+            if (!drawing.image.isNull()) {
+                bands_.paintHere(
+                    {&drawing.image, [&drawing](QPainter& painter) { paint(painter, drawing); }});
             }
             std::shared_ptr<PackedPicture> packed;
             if (!drawing.image.isNull())

@@ -62,13 +62,12 @@ private:
     QHash<QString, QPixmap> drawMissing(std::span<const PictureRequest> requests,
                                         std::span<const ImageToPaint> alongside = {});
 
-    /// A picture to pack on another thread: `drawn`, or else `svg` drawn there.
+    /// A picture to draw and pack on another thread.
     struct Packing {
         QString key;
-        QSize size = {};
-        QByteArray svg = {};
-        QRectF part = {};
-        QImage drawn = {};
+        QSize size;
+        QByteArray svg;
+        QRectF part;
     };
     void packOnAThread(std::vector<Packing> jobs);
     void keepPacked(const QString& key, const std::shared_ptr<PackedPicture>& picture);

@@ -119,25 +119,5 @@ TEST_F(Pictures, ADrawnAheadPictureIsUnpackedWithoutItsFileAndToTheSamePixels)
     EXPECT_EQ(unpacked, drawn);
 }
 
-TEST_F(Pictures, OneDrawnAgainAfterItWasLetGoOfIsKeptPackedForTheNextTime)
-{
-    QTemporaryDir folder;
-    ASSERT_TRUE(QDir(folder.path()).mkpath("figures"));
-    const QString file = folder.filePath("figures/girl-normal.svg");
-    ASSERT_TRUE(QFile::copy(stage.pictures().fileOf("figures/girl-normal"), file));
-    PictureCache pictures(folder.path(), stage.bands());
-    const QSize size(360, 580);
-    const QImage first = pictures.pixmap("figures/girl-normal", size).toImage();
-    pictures.makeRoom(qsizetype{1} << 40);
-    // Drawn again, it is packed on another thread.
-    EXPECT_EQ(pictures.pixmap("figures/girl-normal", size).toImage(), first);
-    QThreadPool::globalInstance()->waitForDone();
-    QCoreApplication::processEvents();
-
-    pictures.makeRoom(qsizetype{1} << 40);
-    ASSERT_TRUE(QFile::remove(file));
-    EXPECT_EQ(pictures.pixmap("figures/girl-normal", size).toImage(), first);
-}
-
 } // namespace
 } // namespace kavanti
