@@ -12,7 +12,7 @@ namespace {
 constexpr qsizetype largestKept = qsizetype{160} * 160;
 
 /// The panels kept drawn, for all to share, take no more memory than this.
-constexpr qsizetype mostDrawnBytes = qsizetype{2} << 20;
+constexpr qsizetype mostDrawnBytes = qsizetype{512} << 10;
 
 } // namespace
 
@@ -67,10 +67,13 @@ QImage Panel::drawnAlike(QSize size) const
     canvas.translate(-boundingRect().topLeft());
     drawShape(canvas, boundingRect());
     canvas.end();
-    // Those of panels that grow or shrink as they move would pile up.
+    // Those of panels that grow or shrink as they move, or of screens gone, would pile up: those
+    // that no panel shows go first.
     if (drawnBytes + image.sizeInBytes() > mostDrawnBytes) {
-        drawn.clear();
+        drawn.removeIf([](const auto& each) { return each.value().isDetached(); });
         drawnBytes = 0;
+        for (const QImage& each : std::as_const(drawn))
+            drawnBytes += each.sizeInBytes();
     }
     drawnBytes += image.sizeInBytes();
     return drawn[key] = image;
