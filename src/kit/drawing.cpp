@@ -165,10 +165,12 @@ void DrawingPart::wantDrawn(const QTransform& toWindow, double density,
             .perUnit = perUnit,
             .image = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied),
         });
-        // What was read to paint it would otherwise stay as long as the drawing.
-        toPaint.push_back({.image = &painted.image, .paint = painterOf(painted), .painted = [this] {
-                               drawing_.releaseRenderers();
-                           }});
+        // What was read to paint it would otherwise stay as long as the drawing. Its bands borrow
+        // renderers that each thread reads once, so that a band costs little more than its pixels.
+        toPaint.push_back({.image = &painted.image,
+                           .paint = painterOf(painted),
+                           .painted = [this] { drawing_.releaseRenderers(); },
+                           .pixelsPerBand = pixelsPerBand / 4});
     }
 }
 

@@ -57,16 +57,17 @@ BandPainter::BandPainter() : threads_(*QThreadPool::globalInstance())
     QObject::connect(&threadsEnded_, &QTimer::timeout, returnFreedMemory);
 }
 
-int BandPainter::bandsOf(const QImage& image) const
+int BandPainter::bandsOf(const ImageToPaint& image) const
 {
+    const qsizetype pixels = qsizetype(image.image->width()) * image.image->height();
     return static_cast<int>(std::clamp<qsizetype>(
-        qsizetype(image.width()) * image.height() / pixelsPerBand, 1, threads_.maxThreadCount()));
+        pixels / std::max<qsizetype>(1, image.pixelsPerBand), 1, threads_.maxThreadCount()));
 }
 
 void BandPainter::paintHere(const ImageToPaint& image) const
 {
     const int height = image.image->height();
-    const int count = bandsOf(*image.image);
+    const int count = bandsOf(image);
     image.image->bits();
     for (int band = 0; band < count; ++band)
         paintBand({&image, height * band / count, height * (band + 1) / count});
@@ -86,7 +87,7 @@ void BandPainter::paint(std::span<const ImageToPaint> images)
         // writes to it.
         image.bits();
         const int height = image.height();
-        const int count = bandsOf(image);
+        const int count = bandsOf(each);
         for (int band = 0; band < count; ++band)
             bands.push_back({&each, height * band / count, height * (band + 1) / count});
     }

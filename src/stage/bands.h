@@ -10,6 +10,10 @@ class QPainter;
 
 namespace kavanti {
 
+/// Below this an image is painted whole, as a band that reads its picture anew costs more to hand
+/// to a thread than it saves.
+constexpr qsizetype pixelsPerBand = 150'000;
+
 /// One image to fill, and what fills it. `paint` draws the whole image through the painter it is
 /// given; it is called once for each band of the image's rows, from several threads at a time, so
 /// it must have a renderer of its own (a renderer serves one thread at a time) and change nothing
@@ -22,10 +26,9 @@ struct ImageToPaint {
     /// If given, writes every pixel of the band's `rows`, from row `top` of the image on, in place
     /// of clearing them and calling `paint`.
     std::function<void(QImage& rows, int top)> fill = {};
+    /// Below this many pixels the image is painted whole; above, in bands of at least as many.
+    qsizetype pixelsPerBand = kavanti::pixelsPerBand;
 };
-
-/// Below this an image is painted whole, as a band costs more to hand to a thread than it saves.
-constexpr qsizetype pixelsPerBand = 150'000;
 
 /// Paints large images in bands of rows, side by side. Filling the pixels is most of the work, and
 /// a band fills only its own, so a large picture takes little more than a small one.
@@ -42,7 +45,7 @@ public:
 
 private:
     /// Into how many bands an image is split.
-    int bandsOf(const QImage& image) const;
+    int bandsOf(const ImageToPaint& image) const;
 
     /// Qt's global pool. Qt splits each large fill across that pool and waits for the parts,
     /// unless the painting thread is one of the pool's own: bands painted on other threads would
