@@ -1,5 +1,6 @@
 #include "kit/drawing.h"
 #include "support/bare_stage.h"
+#include "support/pixels.h"
 
 #include <QSvgRenderer>
 
@@ -20,22 +21,6 @@ View viewOf(QSize pixels)
     const double scale = pixels.width() / shown.width();
     return {shown, QTransform::fromTranslate(-shown.left(), -shown.top()) *
                        QTransform::fromScale(scale, scale)};
-}
-
-int differingPixels(const QImage& a, const QImage& b)
-{
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb one = a.pixel(x, y);
-            const QRgb other = b.pixel(x, y);
-            const int most = std::max(
-                {std::abs(qRed(one) - qRed(other)), std::abs(qGreen(one) - qGreen(other)),
-                 std::abs(qBlue(one) - qBlue(other)), std::abs(qAlpha(one) - qAlpha(other))});
-            differing += most > 2 ? 1 : 0;
-        }
-    }
-    return differing;
 }
 
 class DrawingParts : public BareStage {

@@ -1,27 +1,11 @@
 #include "stage/panel.h"
 #include "support/bare_stage.h"
+#include "support/pixels.h"
 
 namespace kavanti {
 namespace {
 
 using Panels = BareStage;
-
-/// How many pixels of `a` and `b` differ by more than a shade.
-int differing(const QImage& a, const QImage& b)
-{
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            const int most =
-                std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                          std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-            count += most > 8 ? 1 : 0;
-        }
-    }
-    return count;
-}
 
 TEST_F(Panels, LookTheSameAtEverySizeAsTheirShapeDrawnWhole)
 {
@@ -74,7 +58,7 @@ TEST_F(Panels, LookTheSameAtEverySizeAsTheirShapeDrawnWhole)
         // On whole pixels it is the same; otherwise set on them, an edge may move by less than one.
         const QSizeF pixels = test.box.size() * test.scale;
         const int allowed = test.scale == 1 ? 0 : int(2 * (pixels.width() + pixels.height()));
-        EXPECT_LE(differing(drawn, whole), allowed) << test.name;
+        EXPECT_LE(differingPixels(drawn, whole, 8), allowed) << test.name;
         stage.destroyLater(holder);
         stage.handle([] {});
     }

@@ -1,5 +1,6 @@
 #include "stage/picture.h"
 #include "support/bare_stage.h"
+#include "support/pixels.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -65,20 +66,9 @@ TEST_F(Pictures, ALargePictureDrawnInBandsIsTheSameAsOneDrawnWhole)
     painter.end();
 
     ASSERT_EQ(banded.size(), size);
-    int differing = 0;
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
-            const QRgb a = banded.pixel(x, y);
-            const QRgb b = whole.pixel(x, y);
-            const int most =
-                std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                          std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
-            differing += most > 2 ? 1 : 0;
-        }
-    }
     // The edge of a band may round a thin line's shading a little differently, in a handful of
     // pixels; a misplaced or missing band would differ in tens of thousands.
-    EXPECT_LT(differing, 100);
+    EXPECT_LT(differingPixels(banded, whole), 100);
 }
 
 TEST_F(Pictures, DrawingAFramesPicturesPushesOutNoneOfThoseAlreadyHeld)
