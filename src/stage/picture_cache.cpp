@@ -159,6 +159,7 @@ void PictureCache::drawAhead(std::span<const PictureRequest> requests)
         QString key = keyOf(request);
         if (request.size.isEmpty() || packedAt(key) || drawingAhead_.contains(key))
             continue;
+        drawingAhead_.push_back(key);
         jobs.push_back({.key = std::move(key),
                         .size = request.size,
                         .svg = contentsOf(fileOf(request.name)),
@@ -171,8 +172,6 @@ void PictureCache::packOnAThread(std::vector<Packing> jobs)
 {
     if (jobs.empty())
         return;
-    for (const Packing& job : jobs)
-        drawingAhead_.push_back(job.key);
     {
         const std::lock_guard lock(ahead_->mutex);
         ++ahead_->drawing;
@@ -183,13 +182,12 @@ void PictureCache::packOnAThread(std::vector<Packing> jobs)
             Rendering drawing{.svg = job.svg,
                               .part = job.part,
                               .image = QImage(job.size, QImage::Format_ARGB32_Premultiplied)};
+            std::shared_ptr<PackedPicture> packed;
             if (!drawing.image.isNull()) {
                 bands_.paintHere(
                     {&drawing.image, [&drawing](QPainter& painter) { paint(painter, drawing); }});
-            }
-            std::shared_ptr<PackedPicture> packed;
-            if (!drawing.image.isNull())
                 packed = std::make_shared<PackedPicture>(drawing.image);
+            }
             drawing.image = {};
             const std::lock_guard lock(ahead->mutex);
             if (!ahead->arrivals)
