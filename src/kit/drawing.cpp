@@ -131,8 +131,14 @@ DrawingPart::DrawingPart(Item& parent, const Drawing& drawing, const QString& id
 {
 }
 
+DrawingPart::~DrawingPart()
+{
+    finishAside();
+}
+
 void DrawingPart::release()
 {
+    finishAside();
     pixmap_ = {};
     patches_.clear();
     painted_.clear();
@@ -172,6 +178,24 @@ void DrawingPart::wantDrawn(const QTransform& toWindow, double density,
                            .painted = [this] { drawing_.releaseRenderers(); },
                            .pixelsPerBand = pixelsPerBand / 4});
     }
+}
+
+void DrawingPart::drawAhead()
+{
+    const std::optional<Stage::Frame>& frame = stage().lastFrame();
+    if (!frame)
+        return;
+    finishAside();
+    std::vector<ImageToPaint> toPaint;
+    wantDrawn(deviceTransform(frame->toWindow), frame->density, toPaint);
+    if (!toPaint.empty())
+        aside_ = stage().bands().paintAside(std::move(toPaint));
+}
+
+void DrawingPart::finishAside()
+{
+    if (aside_)
+        std::exchange(aside_, {})->wait();
 }
 
 std::function<void(QPainter&)> DrawingPart::painterOf(const Painted& painted) const
@@ -249,6 +273,7 @@ void DrawingPart::draw(QPainter& painter)
     const double perUnit = perUnitThrough(painter.worldTransform(), density);
     if (qFuzzyIsNull(perUnit))
         return;
+    finishAside();
     // What the frame did not draw ahead, such as a part that came into sight as it was made, is
     // drawn here and now.
     std::vector<ImageToPaint> toPaint;

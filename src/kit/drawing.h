@@ -90,8 +90,16 @@ public:
 
     const QString& id() const { return id_; }
 
+    DrawingPart(const DrawingPart&) = delete;
+    DrawingPart& operator=(const DrawingPart&) = delete;
+    ~DrawingPart() override;
+
     /// Lets go of the part as drawn, until it is next shown.
     void release();
+
+    /// Paints aside what the part will show through the last frame's window once it is shown,
+    /// such as in the scene that the next tap leads to, while the screen before it goes on.
+    void drawAhead();
 
     void wantDrawn(const QTransform& toWindow, double density,
                    std::vector<ImageToPaint>& toPaint) override;
@@ -125,6 +133,9 @@ private:
     /// Paints `painted`, one band of it at a time, from any thread.
     std::function<void(QPainter&)> painterOf(const Painted& painted) const;
 
+    /// Waits for what is being painted aside, if anything, before it is shown or let go of.
+    void finishAside();
+
     const Drawing& drawing_;
     QString id_;
     QPixmap pixmap_;
@@ -134,6 +145,7 @@ private:
     /// Which cells of the grid are drawn or being painted, row by row.
     std::vector<bool> cellsDrawn_;
     double drawnPerUnit_ = 0;
+    std::shared_ptr<PaintingAside> aside_;
 };
 
 /// Turns or squeezes `item` about `pivot`, a point in its own box.

@@ -21,11 +21,13 @@ constexpr int idleMs = 2000;
 /// From the last band to the moment all threads have surely ended.
 constexpr int endedMs = idleMs + 500;
 
-struct Band {
-    const ImageToPaint* image;
-    int top;
-    int bottom;
-};
+/// What is painted for a screen yet to come takes no more of the pool than this, so that the
+/// frames shown meanwhile still have most of it.
+constexpr int asideThreads = 2;
+
+/// A frame's bands go before what is painted aside.
+constexpr int framePriority = 1;
+constexpr int asidePriority = 0;
 
 void paintBand(const Band& band)
 {
@@ -75,9 +77,8 @@ void BandPainter::paintHere(const ImageToPaint& image) const
         image.painted();
 }
 
-void BandPainter::paint(std::span<const ImageToPaint> images)
+std::vector<Band> BandPainter::bandsOf(std::span<const ImageToPaint> images) const
 {
-    const int cores = threads_.maxThreadCount();
     std::vector<Band> bands;
     for (const ImageToPaint& each : images) {
         QImage& image = *each.image;
@@ -91,10 +92,16 @@ void BandPainter::paint(std::span<const ImageToPaint> images)
         for (int band = 0; band < count; ++band)
             bands.push_back({&each, height * band / count, height * (band + 1) / count});
     }
-    // The largest first, so that no thread is left with a large band while the others wait.
     std::ranges::stable_sort(bands, std::greater{}, [](const Band& band) {
         return qsizetype(band.image->image->width()) * (band.bottom - band.top);
     });
+    return bands;
+}
+
+void BandPainter::paint(std::span<const ImageToPaint> images)
+{
+    const int cores = threads_.maxThreadCount();
+    const std::vector<Band> bands = bandsOf(images);
     const auto allPainted = [images] {
         for (const ImageToPaint& each : images) {
             if (each.painted)
@@ -116,16 +123,53 @@ void BandPainter::paint(std::span<const ImageToPaint> images)
     const auto helpers = static_cast<std::ptrdiff_t>(std::min(bands.size(), std::size_t(cores)));
     std::latch done(helpers);
     for (std::ptrdiff_t helper = 0; helper < helpers; ++helper) {
-        threads_.start([&paintNext, &done] {
-            paintNext();
-            done.count_down();
-        });
+        threads_.start(
+            [&paintNext, &done] {
+                paintNext();
+                done.count_down();
+            },
+            framePriority);
     }
     done.wait();
     allPainted();
     // Each thread leaves what it read behind in a heap of its own.
     returnFreedMemory();
     threadsEnded_.start();
+}
+
+std::shared_ptr<PaintingAside> BandPainter::paintAside(std::vector<ImageToPaint> images)
+{
+    auto aside = std::make_shared<PaintingAside>(std::move(images));
+    aside->bands_ = bandsOf(aside->images_);
+    const int helpers = static_cast<int>(std::min<std::size_t>(aside->bands_.size(), asideThreads));
+    aside->painting_ = helpers;
+    for (int helper = 0; helper < helpers; ++helper)
+        threads_.start([aside] { aside->paintBands(); }, asidePriority);
+    threadsEnded_.start();
+    return aside;
+}
+
+void PaintingAside::paintBands()
+{
+    for (std::size_t band = next_++; band < bands_.size(); band = next_++)
+        paintBand(bands_[band]);
+    const std::lock_guard lock(mutex_);
+    if (--painting_ == 0)
+        finished_.notify_all();
+}
+
+void PaintingAside::wait()
+{
+    std::unique_lock lock(mutex_);
+    finished_.wait(lock, [this] { return painting_ == 0; });
+    if (std::exchange(waitedFor_, true))
+        return;
+    lock.unlock();
+    for (const ImageToPaint& each : images_) {
+        if (each.painted)
+            each.painted();
+    }
+    returnFreedMemory();
 }
 
 } // namespace kavanti

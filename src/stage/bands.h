@@ -3,7 +3,11 @@
 #include <QImage>
 #include <QThreadPool>
 #include <QTimer>
+#include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <span>
 
 class QPainter;
@@ -30,6 +34,37 @@ struct ImageToPaint {
     qsizetype pixelsPerBand = kavanti::pixelsPerBand;
 };
 
+/// Rows `top` to `bottom` of one image, painted by one thread.
+struct Band {
+    const ImageToPaint* image;
+    int top;
+    int bottom;
+};
+
+/// Images that a few of the pool's threads paint while the thread that asked for them goes on.
+class PaintingAside {
+public:
+    explicit PaintingAside(std::vector<ImageToPaint> images) : images_(std::move(images)) {}
+
+    /// Waits until every image is painted, then runs their `painted` on this thread, once.
+    void wait();
+
+private:
+    friend class BandPainter;
+
+    /// Paints the bands that no other thread has taken, one after another.
+    void paintBands();
+
+    std::vector<ImageToPaint> images_;
+    std::vector<Band> bands_;
+    std::atomic<std::size_t> next_ = 0;
+    std::mutex mutex_;
+    std::condition_variable finished_;
+    /// Threads still painting.
+    int painting_ = 0;
+    bool waitedFor_ = false;
+};
+
 /// Paints large images in bands of rows, side by side. Filling the pixels is most of the work, and
 /// a band fills only its own, so a large picture takes little more than a small one.
 class BandPainter {
@@ -43,9 +78,19 @@ public:
     /// that it comes out the same to the pixel.
     void paintHere(const ImageToPaint& image) const;
 
+    /// Paints `images` as `paint` would, but on at most two of the pool's threads, after the bands
+    /// of any frame that asks meanwhile, and returns at once: for what a screen yet to come
+    /// shows. The images must stay where they are, and be left alone, until the painting has
+    /// been waited for.
+    std::shared_ptr<PaintingAside> paintAside(std::vector<ImageToPaint> images);
+
 private:
     /// Into how many bands an image is split.
     int bandsOf(const ImageToPaint& image) const;
+
+    /// The bands of `images`, the largest first, so that no thread is left with a large band
+    /// while the others wait.
+    std::vector<Band> bandsOf(std::span<const ImageToPaint> images) const;
 
     /// Qt's global pool. Qt splits each large fill across that pool and waits for the parts,
     /// unless the painting thread is one of the pool's own: bands painted on other threads would

@@ -45,6 +45,14 @@ public:
     /// pictures that a screen yet to come stands on; nothing before the first frame.
     void drawAhead(std::span<Picture* const> pictures);
 
+    /// The window of the last frame, through which what a screen yet to come shows is drawn
+    /// ahead; none before the first frame.
+    struct Frame {
+        QTransform toWindow;
+        double density;
+    };
+    const std::optional<Frame>& lastFrame() const { return lastFrame_; }
+
     void destroyLater(Item& item) { discarded_.emplace_back(&item); }
 
     /// For whoever keeps the clock in step with real time.
@@ -53,11 +61,6 @@ public:
 
 private:
     void destroyDiscarded();
-
-    struct Frame {
-        QTransform toWindow;
-        double density;
-    };
 
     SafeArea safeArea_;
     Clock clock_;

@@ -3,6 +3,7 @@
 #include "support/pixels.h"
 
 #include <QSvgRenderer>
+#include <map>
 
 namespace kavanti {
 namespace {
@@ -23,14 +24,24 @@ View viewOf(QSize pixels)
                        QTransform::fromScale(scale, scale)};
 }
 
+/// When a part's pixels are drawn: ahead of the frame, as a window draws them; by the part as the
+/// frame is made; or aside, while the part is still hidden, as for the scene that a tap leads to.
+enum class Drawn { AheadOfTheFrame, InTheFrame, Aside };
+
 class DrawingParts : public BareStage {
 protected:
-    /// A frame of the stage through `view`, its pixels drawn ahead of it, as a window draws them,
-    /// or by each part as the frame is made.
-    QImage frame(const View& view, QSize pixels, bool ahead)
+    /// A frame of the stage through `view` that shows `holder`, its pixels drawn as `drawn` says.
+    QImage frame(Item& holder, DrawingPart& part, const View& view, QSize pixels, Drawn drawn)
     {
         stage.scene().setSceneRect(view.shown);
-        if (ahead)
+        if (drawn == Drawn::Aside) {
+            holder.hide();
+            // Nothing is shown: the frame only sets the window through which the part is drawn.
+            stage.prepareFrame(view.toWindow, 1);
+            part.drawAhead();
+            holder.show();
+        }
+        if (drawn != Drawn::InTheFrame)
             stage.prepareFrame(view.toWindow, 1);
         QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
@@ -59,7 +70,7 @@ TEST_F(DrawingParts, ShowInEveryShapeAsIfDrawnWholeWhereverTheyStand)
         QString drawing;
         QString id;
         QSize pixels;
-        bool ahead;
+        Drawn drawn;
         /// Where the part's canvas stands in turn, as a scene that scrolls steps through it.
         std::vector<double> xs;
     };
@@ -67,19 +78,26 @@ TEST_F(DrawingParts, ShowInEveryShapeAsIfDrawnWholeWhereverTheyStand)
     // lesson scrolls it, in steps of a third of a screen and back; and a part of a figure, drawn
     // whole.
     const std::vector<double> scrolled{0.0, -300.0, -600.0, -2400.0, -2100.0};
+    using enum Drawn;
     const std::vector<Case> cases{
-        {"places/landscape", "art", {1440, 1080}, true, scrolled},
-        {"places/landscape", "art", {1920, 1080}, false, scrolled},
-        {"places/landscape", "art", {2560, 1080}, true, scrolled},
-        {"places/landscape", "art", {2560, 1080}, false, scrolled},
-        {"body/child", "head", {1440, 1080}, true, {0.0, 400.0}},
-        {"body/child", "head", {2560, 1080}, false, {0.0, -400.0}},
+        {"places/landscape", "art", {1440, 1080}, AheadOfTheFrame, scrolled},
+        {"places/landscape", "art", {1920, 1080}, InTheFrame, scrolled},
+        {"places/landscape", "art", {2560, 1080}, AheadOfTheFrame, scrolled},
+        {"places/landscape", "art", {2560, 1080}, InTheFrame, scrolled},
+        {"places/landscape", "art", {1440, 1080}, Aside, scrolled},
+        {"places/landscape", "art", {2560, 1080}, Aside, scrolled},
+        {"body/child", "head", {1440, 1080}, AheadOfTheFrame, {0.0, 400.0}},
+        {"body/child", "head", {2560, 1080}, InTheFrame, {0.0, -400.0}},
+        {"body/child", "head", {1920, 1080}, Aside, {0.0, 400.0}},
     };
+    const std::map<Drawn, const char*> how{{AheadOfTheFrame, "drawn ahead of the frame"},
+                                           {InTheFrame, "drawn by the part"},
+                                           {Aside, "drawn aside"}};
     for (const Case& each : cases) {
         const Drawing drawing(stage, each.drawing);
         Item& holder = stage.root().add<Item>();
         Canvas& canvas = holder.add<Canvas>(drawing);
-        const Item& part = canvas.addPart(each.id);
+        auto& part = static_cast<DrawingPart&>(canvas.addPart(each.id));
         const View view = viewOf(each.pixels);
         const double scale = view.toWindow.m11();
         for (const double x : each.xs) {
@@ -88,14 +106,13 @@ TEST_F(DrawingParts, ShowInEveryShapeAsIfDrawnWholeWhereverTheyStand)
             const QPointF at = view.toWindow.map(QPointF(x, 0) + part.pos());
             holder.setPos(x + (std::round(at.x()) - at.x()) / scale,
                           (std::round(at.y()) - at.y()) / scale);
-            const QImage shown = frame(view, each.pixels, each.ahead);
+            const QImage shown = frame(holder, part, view, each.pixels, each.drawn);
             const QImage whole = drawnWhole(each.drawing, each.id, part, view, each.pixels);
             // The edge of a band may shade a thin line a little otherwise, in a handful of
             // pixels; a cell left out or drawn in the wrong place would differ in thousands.
             EXPECT_LT(differingPixels(shown, whole), 200)
                 << qPrintable(each.drawing) << " " << each.pixels.width() << "x"
-                << each.pixels.height() << " at " << x
-                << (each.ahead ? ", drawn ahead" : ", drawn by the part");
+                << each.pixels.height() << " at " << x << ", " << how.at(each.drawn);
         }
         delete &holder;
     }

@@ -44,15 +44,17 @@ PictureLesson::PictureLesson(Item& parent, Shell& shell, PictureLessonLook look)
     });
 }
 
-void PictureLesson::addIntro(Action start, Action onEntry)
+void PictureLesson::addIntro(Action start, Action onEntry, SceneView* next)
 {
-    addPage({}, [this, start = std::move(start), onEntry = std::move(onEntry)](Visit& visit) {
+    addPage({}, [this, start = std::move(start), onEntry = std::move(onEntry), next](Visit& visit) {
         if (onEntry)
             onEntry();
         stop();
         caption_.hide();
         if (drawing_)
             drawing_->hide();
+        if (next)
+            next->drawAhead();
         Item& card = visit.add<Card>(middleCard).face();
         card.add<Picture>(QRectF(300, 40, 400, 340), "topics/" + look_.topic);
         const Word title = shell().course().word(look_.title);

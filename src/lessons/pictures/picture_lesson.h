@@ -2,6 +2,7 @@
 
 #include "kit/screen.h"
 #include "lessons/pictures/naming_caption.h"
+#include "lessons/pictures/scene_view.h"
 #include "sound/mixer.h"
 
 namespace kavanti {
@@ -28,8 +29,9 @@ public:
 
 protected:
     /// The lesson intro, as page 1: `start` is what its start button does after the click, and
-    /// `onEntry` what else happens on every arrival.
-    void addIntro(Action start, Action onEntry = {});
+    /// `onEntry` what else happens on every arrival. `next`, the view that the start button
+    /// leads to, is drawn ahead while the intro is shown.
+    void addIntro(Action start, Action onEntry = {}, SceneView* next = nullptr);
 
     /// Shows the drawing, the caption and the title of the views, for one stay on a view.
     void enterView(Visit& visit, const QString& titleName);

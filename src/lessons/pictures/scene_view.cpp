@@ -42,6 +42,14 @@ void SceneView::land()
     jumping_ = nullptr;
 }
 
+void SceneView::drawAhead()
+{
+    for (Item* item : tree()) {
+        if (auto* part = dynamic_cast<DrawingPart*>(item); part && part->isVisibleTo(this))
+            part->drawAhead();
+    }
+}
+
 QVariant SceneView::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     if (change == ItemVisibleHasChanged && !value.toBool()) {

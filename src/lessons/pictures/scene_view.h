@@ -27,6 +27,10 @@ public:
     /// Ends a jump at once.
     void land();
 
+    /// Paints aside what the view will show once it is shown, while the screen before it goes
+    /// on: for the view that the next tap leads to.
+    void drawAhead();
+
     /// Zooms in on `point` of the drawing by `scale`; 1 is the view as drawn.
     void zoom(QPointF point, double scale) { transformAbout(canvas_, point, 0, scale, scale); }
 

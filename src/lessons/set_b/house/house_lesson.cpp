@@ -57,7 +57,7 @@ HouseLesson::HouseLesson(Item& parent, Shell& shell)
     for (auto& [label, room] : rooms_)
         views_.push_back(&room);
 
-    addIntro([this] { gotoAndStop("house"); }, [this] { resetHints(); });
+    addIntro([this] { gotoAndStop("house"); }, [this] { resetHints(); }, front_.scene);
 
     // The house front: the door opens once its recording has been heard to the end.
     fillTo(frontPage - 1);

@@ -87,7 +87,10 @@ PlacesLesson::PlacesLesson(Item& parent, Shell& shell)
         });
     }
 
-    addIntro([this] { gotoAndStop(landscapePage); });
+    // Where the landscape page puts it, so that it is drawn ahead as that page shows it.
+    x_ = start;
+    land_.setX(x_);
+    addIntro([this] { gotoAndStop(landscapePage); }, {}, &view);
     fillTo(landscapePage - 1);
     addPage({}, [this, &view](Visit& visit) {
         stop();
