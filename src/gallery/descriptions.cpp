@@ -40,7 +40,13 @@ void DescriptionScroll::unrolled(Visit& visit, double share)
     const double middle = width() / 2;
     const double half = (middle - rollWidth) * share;
     if (half > 0) {
-        visit.add<Picture>(QRectF(middle - half, 12, 2 * half, height() - 24), "legends/parchment");
+        // The parchment is the same all across, so it is drawn once, open in full, and shown only
+        // between the rolls: one drawn to fit there would be drawn and kept anew at every step.
+        auto& between = visit.add<Item>(QRectF(middle - half, 12, 2 * half, height() - 24));
+        between.setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+        const double open = middle - rollWidth;
+        between.add<Picture>(QRectF(half - open, 0, 2 * open, between.height()),
+                             "legends/parchment");
     }
     visit.add<Picture>(QRectF(middle - half - rollWidth, 0, rollWidth, height()), "legends/roll");
     visit.add<Picture>(QRectF(middle + half, 0, rollWidth, height()), "legends/roll");

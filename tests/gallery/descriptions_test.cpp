@@ -1,11 +1,39 @@
 #include "gallery/descriptions.h"
 #include "stage/label.h"
+#include "stage/picture.h"
+#include "support/bare_stage.h"
 #include "support/play.h"
+
+#include <set>
 
 namespace kavanti {
 namespace {
 
 class Descriptions : public Play {};
+
+class Scroll : public BareStage {};
+
+TEST_F(Scroll, UnrollsWithoutDrawingItsParchmentAnewAtEveryStep)
+{
+    auto& scroll = stage.root().add<DescriptionScroll>(QRectF(0, 0, 1320, 304));
+    scroll.gotoAndPlay("open");
+    std::set<std::pair<int, int>> sizes;
+    int steps = 0;
+    for (int page = 1; page <= DescriptionScroll::restingPage; ++page) {
+        for (Item* item : scroll.tree()) {
+            const auto* picture = dynamic_cast<const Picture*>(item);
+            if (!picture || !picture->isVisibleTo(&scroll) ||
+                picture->name() != "legends/parchment")
+                continue;
+            ++steps;
+            if (const auto wanted = picture->wanted(QTransform(), 1))
+                sizes.insert({wanted->size.width(), wanted->size.height()});
+        }
+        wait(Millis(1000 / Clip::pagesPerSecond));
+    }
+    EXPECT_GT(steps, 10);
+    EXPECT_EQ(sizes.size(), 1u);
+}
 
 TEST_F(Descriptions, EveryOneFitsItsScrollInEveryLanguage)
 {
