@@ -12,7 +12,15 @@ namespace {
 
 /// Room for two screens, each with a full-HD backdrop and what stands on it, so that going back
 /// and forth between a menu and the next draws nothing anew.
-constexpr qsizetype budgetInPixels = 8'000'000;
+constexpr qsizetype budgetAtFullHd = 8'000'000;
+constexpr qsizetype fullHd = qsizetype{1920} * 1080;
+
+/// The same two screens on `screen`, which holds fewer pixels than full HD or as many.
+qsizetype budgetFor(QSize screen)
+{
+    const qsizetype pixels = qsizetype(screen.width()) * screen.height();
+    return pixels > 0 && pixels < fullHd ? budgetAtFullHd * pixels / fullHd : budgetAtFullHd;
+}
 
 /// Of that budget, what is drawn ahead takes at most this: every backdrop, packed, at a screen of
 /// full HD or more.
@@ -59,8 +67,8 @@ QByteArray contentsOf(const QString& file)
 
 } // namespace
 
-PictureCache::PictureCache(const QDir& folder, BandPainter& bands)
-    : folder_(folder), bands_(bands), kept_(budgetInPixels)
+PictureCache::PictureCache(const QDir& folder, BandPainter& bands, QSize screen)
+    : folder_(folder), bands_(bands), budget_(budgetFor(screen)), kept_(budget_)
 {
     ahead_->arrivals = &arrivals_;
 }
@@ -147,6 +155,15 @@ QHash<QString, QPixmap> PictureCache::drawMissing(std::span<const PictureRequest
     return drawn;
 }
 
+void PictureCache::setScreen(QSize pixels)
+{
+    const qsizetype budget = budgetFor(pixels);
+    if (budget == budget_)
+        return;
+    budget_ = budget;
+    kept_.setBudget(budget_ - packedBytes_ / 4);
+}
+
 void PictureCache::makeRoom(qsizetype pixels)
 {
     kept_.fitIn(std::max<qsizetype>(0, kept_.budget() - pixels));
@@ -222,7 +239,7 @@ void PictureCache::keepPacked(const QString& key, const std::shared_ptr<PackedPi
             packedBytes_ -= leastUsed->picture.bytes();
             packed_.erase(leastUsed);
         }
-        kept_.setBudget(budgetInPixels - packedBytes_ / 4);
+        kept_.setBudget(budget_ - packedBytes_ / 4);
     }
     // What the drawing thread read and drew is spread over a heap of its own.
     if (drawingAhead_.isEmpty())

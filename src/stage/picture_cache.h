@@ -27,7 +27,8 @@ struct PictureRequest {
 /// Draws the app's SVG pictures, and keeps the latest for a while.
 class PictureCache {
 public:
-    PictureCache(const QDir& folder, BandPainter& bands);
+    /// `screen` is the size in pixels that the app starts with.
+    PictureCache(const QDir& folder, BandPainter& bands, QSize screen);
     ~PictureCache();
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
@@ -40,6 +41,10 @@ public:
     /// that others fill, are painted with them.
     void prepare(std::span<const PictureRequest> requests,
                  std::span<const ImageToPaint> alongside = {});
+
+    /// The size in pixels of the window that shows the pictures: those kept are in proportion to
+    /// it, up to those of a full-HD screen.
+    void setScreen(QSize pixels);
 
     /// For large pictures drawn elsewhere, such as a scene of a lesson, of `pixels` in all: lets go
     /// of pictures until they fit in the budget with them.
@@ -87,6 +92,7 @@ private:
 
     QDir folder_;
     BandPainter& bands_;
+    qsizetype budget_;
     KeptPictures kept_;
     struct Packed {
         QString key;

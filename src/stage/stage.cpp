@@ -38,7 +38,7 @@ void gatherWanted(QGraphicsItem& item, const Shown& frame, std::vector<PictureRe
 } // namespace
 
 Stage::Stage(const QDir& assets, QSize screen)
-    : safeArea_(findCorners(screen)), pictures_(assets.filePath("pictures"), bands_)
+    : safeArea_(findCorners(screen)), pictures_(assets.filePath("pictures"), bands_, screen)
 {
     for (const QFileInfo& font : QDir(assets.filePath("fonts")).entryInfoList({"*.ttf"}))
         QFontDatabase::addApplicationFont(font.absoluteFilePath());
@@ -71,6 +71,7 @@ void Stage::advanceTo(Millis time)
 void Stage::prepareFrame(const QTransform& toWindow, double density)
 {
     lastFrame_ = Frame{.toWindow = toWindow, .density = density};
+    pictures_.setScreen((toWindow.mapRect(shownArea()).size() * density).toSize());
     std::vector<PictureRequest> wanted;
     std::vector<ImageToPaint> toPaint;
     gatherWanted(root_, {.toWindow = toWindow, .density = density, .shown = shownArea()}, wanted,

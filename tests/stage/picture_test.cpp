@@ -33,22 +33,30 @@ TEST_F(Pictures, StayInTheirPlaceWhenTurnedOrMirrored)
 
 TEST_F(Pictures, AMenuAndTheScreenAfterItStayDrawnUntilALargeSceneNeedsTheRoom)
 {
-    PictureCache& pictures = stage.pictures();
-    const QSize fullHd(1920, 1080);
-    const auto menuTiles = [&] {
-        for (const QString tile : {"topics/alphabet", "topics/tones", "topics/numbers"})
-            pictures.pixmap(tile, {700, 700});
-    };
-    const qint64 menu = pictures.pixmap("backdrops/village", fullHd).cacheKey();
-    menuTiles();
-    for (int round = 0; round < 3; ++round) {
-        pictures.pixmap("backdrops/riverside", fullHd);
+    // A smaller window keeps fewer pixels of pictures, but still the two screens' worth. A larger
+    // one keeps as many as full HD.
+    for (const QSize screen :
+         {QSize(1280, 720), QSize(1440, 1080), QSize(1920, 1080), QSize(2560, 1080)}) {
+        PictureCache pictures(findAssets().filePath("pictures"), stage.bands(), screen);
+        pictures.setScreen(screen);
+        const double scale = screen.height() / 1080.0;
+        const auto menuTiles = [&] {
+            for (const QString tile : {"topics/alphabet", "topics/tones", "topics/numbers"})
+                pictures.pixmap(tile, (QSizeF(700, 700) * scale).toSize());
+        };
+        const auto name = [&] { return std::to_string(screen.width()) + " wide"; };
+        const qint64 menu = pictures.pixmap("backdrops/village", screen).cacheKey();
         menuTiles();
-        EXPECT_EQ(pictures.pixmap("backdrops/village", fullHd).cacheKey(), menu) << round;
-    }
+        for (int round = 0; round < 3; ++round) {
+            pictures.pixmap("backdrops/riverside", screen);
+            menuTiles();
+            EXPECT_EQ(pictures.pixmap("backdrops/village", screen).cacheKey(), menu)
+                << name() << ", round " << round;
+        }
 
-    pictures.makeRoom(qsizetype{5220} * 1480);
-    EXPECT_NE(pictures.pixmap("backdrops/village", fullHd).cacheKey(), menu);
+        pictures.makeRoom(static_cast<qsizetype>(5220 * 1480 * scale * scale));
+        EXPECT_NE(pictures.pixmap("backdrops/village", screen).cacheKey(), menu) << name();
+    }
 }
 
 TEST_F(Pictures, ALargePictureDrawnInBandsIsTheSameAsOneDrawnWhole)
@@ -96,7 +104,7 @@ TEST_F(Pictures, ADrawnAheadPictureIsUnpackedWithoutItsFileAndToTheSamePixels)
     const PictureRequest wide{
         .name = "backdrops/compound", .size = {2560, 1080}, .part = {-320, 0, 2560, 1080}};
 
-    PictureCache ahead(folder.path(), stage.bands());
+    PictureCache ahead(folder.path(), stage.bands(), {1920, 1080});
     EXPECT_EQ(ahead.namesIn("backdrops"), QStringList{"backdrops/compound"});
     ahead.drawAhead({&wide, 1});
     QThreadPool::globalInstance()->waitForDone();
