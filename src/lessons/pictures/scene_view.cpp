@@ -15,6 +15,15 @@ SceneView::SceneView(Item& parent, const QString& name, Drawing::Reading reading
         hide();
 }
 
+SceneView::~SceneView()
+{
+    // What is painted aside is painted from the drawing, which goes before the parts do.
+    for (Item* item : tree()) {
+        if (auto* part = dynamic_cast<DrawingPart*>(item))
+            part->release();
+    }
+}
+
 void SceneView::jump(const QString& id)
 {
     constexpr Millis time = 450ms;

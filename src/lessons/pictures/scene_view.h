@@ -12,6 +12,9 @@ public:
     /// whose drawing is read later is made hidden, and reads it when it is first shown: one that
     /// the user may never reach then costs little to make.
     SceneView(Item& parent, const QString& name, Drawing::Reading reading = Drawing::Reading::Now);
+    SceneView(const SceneView&) = delete;
+    SceneView& operator=(const SceneView&) = delete;
+    ~SceneView() override;
 
     Item& addPart(const QString& id, const QString& name = {}) { return canvas_.addPart(id, name); }
     Item& addSpot(const QString& id, const QString& name, Action onTap)
