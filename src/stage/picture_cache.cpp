@@ -15,7 +15,7 @@ namespace {
 constexpr qsizetype budgetAtFullHd = 8'000'000;
 constexpr qsizetype fullHd = qsizetype{1920} * 1080;
 
-/// The same two screens on `screen`, which holds fewer pixels than full HD or as many.
+/// That room on `screen`: less in proportion on a smaller one, and no more on a larger one.
 qsizetype budgetFor(QSize screen)
 {
     const qsizetype pixels = qsizetype(screen.width()) * screen.height();
