@@ -52,7 +52,7 @@ int main(int argc, char* argv[])
     // So that the desktop finds the entry, and its icon, that goes with the window.
     QGuiApplication::setDesktopFileName(kavanti::settings::APP_ID);
 
-    Desktop desktop;
+    Desktop desktop(lock.folder());
     App app(desktop.platform(), {.assets = assets, .seed = std::random_device()()},
             soundCard.get());
     const Pacer pacer(app.stage);

@@ -5,12 +5,6 @@
 namespace kavanti {
 namespace {
 
-QString madeFolder(const QDir& folder)
-{
-    QDir().mkpath(folder.path());
-    return folder.absolutePath();
-}
-
 /// Whether `error` says that the file system has no locks to give, rather than that this one
 /// can't be had.
 bool noLocksAtAll(int error)
@@ -24,15 +18,14 @@ bool noLocksAtAll(int error)
 // file of another user while it holds the records. The lock is on the open folder, so nothing is
 // left behind to clear when a copy is killed, and reading is enough to lock.
 DataLock::DataLock(const QDir& folder, const SystemCalls& calls)
-    : folder_(madeFolder(folder)), descriptor_(folder_, O_RDONLY | O_DIRECTORY, 0, calls),
-      error_(descriptor_.error()), outcome_(Outcome::Failed)
+    : folder_(folder, calls), error_(folder_.error()), outcome_(Outcome::Failed)
 {
-    if (!descriptor_.isOpen())
+    if (!folder_.isOpen())
         return;
     // Busy is the answer that another holder gives, so only an interruption is tried again.
     int result = 0;
     do
-        result = calls.lock(descriptor_.number(), LOCK_EX | LOCK_NB);
+        result = calls.lock(folder_.descriptor(), LOCK_EX | LOCK_NB);
     while (result != 0 && errno == EINTR);
     if (result == 0) {
         outcome_ = Outcome::Held;
@@ -52,11 +45,11 @@ std::optional<QString> DataLock::refusal() const
     case Outcome::NoLocks:
         return std::nullopt;
     case Outcome::HeldByAnother:
-        return "another copy is already using " + folder_;
+        return "another copy is already using " + folder_.path();
     case Outcome::Failed:
         break;
     }
-    return "the data folder " + folder_ +
+    return "the data folder " + folder_.path() +
            " can't be kept to this copy: " + QString::fromLocal8Bit(std::strerror(error_));
 }
 

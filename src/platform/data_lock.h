@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/descriptor.h"
+#include "platform/folder.h"
 
 #include <QDir>
 #include <optional>
@@ -24,6 +24,11 @@ public:
     /// Makes the folder if it doesn't exist yet.
     explicit DataLock(const QDir& folder, const SystemCalls& calls = {});
 
+    /// The folder that is locked, open. The records are read and written through it alone, so
+    /// that what the lock keeps to this copy is what it writes, wherever the folder's name comes
+    /// to lead.
+    const Folder& folder() const { return folder_; }
+
     Outcome outcome() const { return outcome_; }
     /// Why the lock was not had, as `errno` said; 0 when it was.
     int error() const { return error_; }
@@ -32,8 +37,7 @@ public:
     std::optional<QString> refusal() const;
 
 private:
-    QString folder_;
-    Descriptor descriptor_;
+    Folder folder_;
     int error_ = 0;
     Outcome outcome_;
 };

@@ -5,27 +5,29 @@
 #include <fcntl.h>
 #include <functional>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
 namespace kavanti {
 
-/// Makes what was written to an open file or folder, given by its descriptor, last through a power
-/// cut, and tells whether it did.
-using Sync = std::function<bool(int descriptor)>;
-
-/// The system's own sync.
-bool syncToDisk(int descriptor);
-
 /// The calls through which the records and the lock of a data folder reach the disk. Each answers
 /// as the system's own does, with -1 and `errno` for a failure, so that a test can stand in for
-/// a disk that fails or a system that is busy.
+/// a disk that fails, a file system that refuses a step, or a system that is busy.
 struct SystemCalls {
-    std::function<int(const char* path, int flags, mode_t mode)> open =
-        [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); };
+    /// Opens `name` within the open folder `folder` (or `AT_FDCWD`), as `openat` does.
+    std::function<int(int folder, const char* name, int flags, mode_t mode)> open =
+        [](int folder, const char* name, int flags, mode_t mode) {
+            return ::openat(folder, name, flags, mode);
+        };
+    std::function<int(const char* path, mode_t mode)> makeFolder = ::mkdir;
     std::function<ssize_t(int descriptor, void* buffer, size_t size)> read = ::read;
+    std::function<ssize_t(int descriptor, const void* buffer, size_t size)> write = ::write;
+    std::function<int(int descriptor, mode_t mode)> setMode = ::fchmod;
+    std::function<int(int descriptor)> sync = ::fsync;
+    std::function<int(int fromFolder, const char* from, int toFolder, const char* to)> rename =
+        ::renameat;
     std::function<int(int descriptor, int operation)> lock = ::flock;
-    Sync sync = syncToDisk;
 };
 
 /// Whether a call that failed with `error` may well succeed if it is made again at once.
@@ -49,11 +51,16 @@ auto retried(Call call)
 /// A file that the system has opened, closed when this ends unless `close` closed it first.
 class Descriptor {
 public:
-    Descriptor(const QString& path, int flags, mode_t mode = 0, const SystemCalls& calls = {})
-        : number_(retried([&] {
-              return calls.open(QFile::encodeName(path).constData(), flags | O_CLOEXEC, mode);
-          })),
+    /// Opens `name` within the open folder `folder`, or by its path where that is `AT_FDCWD`.
+    Descriptor(int folder, const QByteArray& name, int flags, mode_t mode = 0,
+               const SystemCalls& calls = {})
+        : number_(retried(
+              [&] { return calls.open(folder, name.constData(), flags | O_CLOEXEC, mode); })),
           error_(isOpen() ? 0 : errno)
+    {
+    }
+    Descriptor(const QString& path, int flags, mode_t mode = 0, const SystemCalls& calls = {})
+        : Descriptor(AT_FDCWD, QFile::encodeName(path), flags, mode, calls)
     {
     }
     Descriptor(const Descriptor&) = delete;
@@ -65,8 +72,10 @@ public:
     /// Why the file could not be opened; 0 when it was.
     int error() const { return error_; }
 
-    /// Whether the system took everything written as delivered.
-    bool close() { return !isOpen() || ::close(std::exchange(number_, -1)) == 0; }
+    /// Whether the system took everything written as delivered. An interrupted close has let go
+    /// of the descriptor all the same, so it is never made again, and it loses nothing that was
+    /// synced before it.
+    bool close() { return !isOpen() || ::close(std::exchange(number_, -1)) == 0 || errno == EINTR; }
 
 private:
     int number_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/folder.h"
 #include "stage/notice.h"
 
 #include <QDir>
@@ -17,8 +18,8 @@ public:
     /// The pixels that the app gets at its start.
     virtual QSize screenSize() const = 0;
 
-    /// Where the user's records are kept. It need not exist yet.
-    virtual QDir dataFolder() const = 0;
+    /// Where the user's records are kept, open.
+    virtual const Folder& dataFolder() const = 0;
 
     /// Where the user keeps pictures, such as one saved from the share sheet. It need not exist.
     virtual QDir picturesFolder() const = 0;

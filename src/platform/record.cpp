@@ -3,36 +3,58 @@
 #include <QDebug>
 #include <QJsonDocument>
 #include <array>
+#include <climits>
 #include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
 
 namespace kavanti {
 namespace {
 
 constexpr mode_t ownerOnly = S_IRUSR | S_IWUSR;
 
-QString pathOf(const QDir& folder, const QString& name)
+QString reason(int error)
 {
-    return folder.absoluteFilePath(name + ".json");
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
-/// Where a flush writes: past any links, so that a file linked elsewhere stays where it is.
-QString finalPathOf(const QString& path)
+/// A name within an open folder.
+struct Place {
+    Folder folder;
+    QByteArray name;
+};
+
+/// Where a flush writes: past any links, so that a file linked elsewhere stays where it is. A link
+/// is followed from the folder that holds it; one that leads into a folder that can't be opened
+/// leads nowhere that can be written.
+std::optional<Place> finalPlaceOf(Place place)
 {
     constexpr int deepest = 128;
-    QFileInfo file(path);
-    for (int depth = 0; file.isSymLink() && depth < deepest; ++depth)
-        file.setFile(file.symLinkTarget());
-    return file.isSymLink() ? path : file.filePath();
+    const Place named = place;
+    std::array<char, PATH_MAX> target{};
+    for (int depth = 0; depth < deepest; ++depth) {
+        const ssize_t length = readlinkat(place.folder.descriptor(), place.name.constData(),
+                                          target.data(), target.size());
+        // Not a link, or nothing at all: that is where the file goes.
+        if (length < 0)
+            return place;
+        const QByteArray path(target.data(), length);
+        const qsizetype slash = path.lastIndexOf('/');
+        if (slash == -1) {
+            place.name = path;
+            continue;
+        }
+        place = {place.folder.within(path.left(slash + 1)), path.mid(slash + 1)};
+        if (!place.folder.isOpen())
+            return std::nullopt;
+    }
+    return named;
 }
 
 /// A flush writes the new file beside the old one under this name, which is the app's alone, and
 /// only then gives it the old one's name. A flush cut short by a kill leaves it behind.
-QString unfinishedCopyOf(const QString& path)
+QByteArray unfinishedCopyOf(const QByteArray& name)
 {
-    const QFileInfo file(path);
-    return file.dir().filePath('.' + file.fileName() + ".kavanti-unfinished");
+    return '.' + name + ".kavanti-unfinished";
 }
 
 /// What stands at a record's name.
@@ -44,8 +66,11 @@ struct Content {
         Nothing,
         /// Something that can't be a record, such as a pipe or a file too large for one.
         NotARecord,
+        /// A file that this user may not open, now or at any later start, for the reason that
+        /// `error` gives.
+        Refused,
         /// What the system failed to read, for the reason that `error` gives; it may well be a
-        /// good record.
+        /// good record, and the system may read it next time.
         Unread,
     };
     Kind kind;
@@ -69,17 +94,21 @@ Content openingFailure(int error)
     case ENXIO:
     case ENODEV:
         return {Content::Kind::NotARecord, {}};
+    // Such as a file left by another user, or by this one as root, that only its owner may read.
+    case EACCES:
+    case EPERM:
+        return {Content::Kind::Refused, {}, error};
     default:
         return failure(error);
     }
 }
 
 /// The content of a regular file that holds at most `Record::largestFile` bytes.
-Content readRecordFile(const QString& path, const SystemCalls& calls)
+Content readRecordFile(int folder, const QByteArray& name, const SystemCalls& calls)
 {
     // A pipe opened for reading would wait for a writer, so nothing waits here; and the kind of
     // file is asked of what was opened, as the name may have changed hands in between.
-    const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY, 0, calls);
+    const Descriptor file(folder, name, O_RDONLY | O_NONBLOCK | O_NOCTTY, 0, calls);
     if (!file.isOpen())
         return openingFailure(file.error());
     struct stat status {};
@@ -109,28 +138,45 @@ std::optional<QJsonObject> objectIn(const QByteArray& bytes)
     return document.isObject() ? std::optional(document.object()) : std::nullopt;
 }
 
-bool isThere(const QByteArray& path)
+std::optional<QJsonObject> storedIn(int folder, const QString& name)
 {
-    struct stat status {};
-    return lstat(path.constData(), &status) == 0 || errno != ENOENT;
+    const Content content = readRecordFile(folder, QFile::encodeName(name + ".json"), {});
+    return content.kind == Content::Kind::Bytes ? objectIn(content.bytes) : std::nullopt;
 }
 
-/// Moves what stands at `path` to the first free name of the form `path.unreadable-N`, without
-/// ever taking the place of anything, and tells whether nothing stands at `path` now.
-bool setAside(const QString& path)
+bool isThere(const Place& place)
 {
-    const QByteArray from = QFile::encodeName(path);
+    struct stat status {};
+    return fstatat(place.folder.descriptor(), place.name.constData(), &status,
+                   AT_SYMLINK_NOFOLLOW) == 0 ||
+           errno != ENOENT;
+}
+
+/// Moves what stands at `place` to the first free name of the form `NAME.unreadable-N`, without
+/// ever taking the place of anything, and tells whether nothing stands at `place` now. `aside`
+/// takes the name it was given, if it was moved.
+bool setAside(const Place& place, QByteArray* aside = nullptr)
+{
+    const int folder = place.folder.descriptor();
+    const char* from = place.name.constData();
     for (int attempt = 1;; ++attempt) {
-        const QByteArray aside = from + ".unreadable-" + QByteArray::number(attempt);
-        if (renameat2(AT_FDCWD, from.constData(), AT_FDCWD, aside.constData(), RENAME_NOREPLACE) ==
-            0)
-            return true;
+        const QByteArray to = place.name + ".unreadable-" + QByteArray::number(attempt);
+        int moved = retried(
+            [&] { return renameat2(folder, from, folder, to.constData(), RENAME_NOREPLACE); });
         const int error = errno;
-        if (error == ENOENT)
-            return !isThere(from);
         // A file system that can't promise to replace nothing is asked first.
-        if (error == EINVAL && !isThere(aside))
-            return ::rename(from.constData(), aside.constData()) == 0;
+        if (moved != 0 && error == EINVAL && !isThere({place.folder, to})) {
+            moved = renameat(folder, from, folder, to.constData());
+            if (moved != 0)
+                return false;
+        }
+        if (moved == 0) {
+            if (aside)
+                *aside = to;
+            return true;
+        }
+        if (error == ENOENT)
+            return !isThere(place);
         if (error != EEXIST && error != EINVAL)
             return false;
     }
@@ -138,22 +184,23 @@ bool setAside(const QString& path)
 
 /// Frees the name of a flush's copy: a file or a link there is removed, without following it,
 /// and anything else is set aside.
-bool clearTheWay(const QString& copy)
+bool clearTheWay(const Place& copy)
 {
-    const QByteArray path = QFile::encodeName(copy);
+    const int folder = copy.folder.descriptor();
     struct stat status {};
-    if (lstat(path.constData(), &status) != 0)
+    if (fstatat(folder, copy.name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT;
     if (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode))
-        return ::unlink(path.constData()) == 0 || errno == ENOENT;
+        return retried([&] { return unlinkat(folder, copy.name.constData(), 0); }) == 0 ||
+               errno == ENOENT;
     return setAside(copy);
 }
 
-bool writeAll(int descriptor, const QByteArray& bytes)
+bool writeAll(int descriptor, const QByteArray& bytes, const SystemCalls& calls)
 {
     for (qsizetype done = 0; done < bytes.size();) {
         const ssize_t written = retried(
-            [&] { return ::write(descriptor, bytes.constData() + done, bytes.size() - done); });
+            [&] { return calls.write(descriptor, bytes.constData() + done, bytes.size() - done); });
         if (written <= 0)
             return false;
         done += written;
@@ -161,27 +208,44 @@ bool writeAll(int descriptor, const QByteArray& bytes)
     return true;
 }
 
-} // namespace
-
-bool syncToDisk(int descriptor)
+/// Makes what was written to an open file or folder last through a power cut, and tells whether
+/// it did.
+bool synced(int descriptor, const SystemCalls& calls)
 {
     // A file system that has no sync for this kind of file has nothing more to offer.
-    return ::fsync(descriptor) == 0 || errno == EINVAL;
+    return retried([&] { return calls.sync(descriptor); }) == 0 || errno == EINVAL ||
+           errno == EROFS;
 }
 
-Record::Record(const QDir& folder, const QString& name, SystemCalls calls)
-    : path_(pathOf(folder, name)), calls_(std::move(calls))
+} // namespace
+
+Record::Record(const Folder& folder, const QString& name, SystemCalls calls)
+    : folder_(folder), file_(QFile::encodeName(name + ".json")), calls_(std::move(calls))
 {
-    const Content content = readRecordFile(path_, calls_);
+    const Place place{folder_, file_};
+    const Content content = readRecordFile(folder_.descriptor(), file_, calls_);
     switch (content.kind) {
     case Content::Kind::Unread:
         // A system that fails once may not fail next time, and the file is left for then.
         unread_ = true;
         qWarning().noquote() << QString("kavanti: the record %1 could not be read (%2), so it "
                                         "stays as it is and this run stores none of it")
-                                    .arg(name,
-                                         QString::fromLocal8Bit(std::strerror(content.error)));
+                                    .arg(name, reason(content.error));
         return;
+    case Content::Kind::Refused: {
+        // It will be refused at every start, so it is kept aside, and the record begins anew.
+        QByteArray aside;
+        unreadableFileInTheWay_ = !setAside(place, &aside);
+        qWarning().noquote()
+            << (unreadableFileInTheWay_
+                    ? QString("kavanti: the record %1 may not be read (%2), and it could not be "
+                              "set aside, so it is stored anew once it can be")
+                          .arg(name, reason(content.error))
+                    : QString("kavanti: the record %1 may not be read (%2), so it is set aside "
+                              "as %3 and stored anew")
+                          .arg(name, reason(content.error), QFile::decodeName(aside)));
+        break;
+    }
     case Content::Kind::Bytes:
         if (const auto values = objectIn(content.bytes)) {
             values_ = *values;
@@ -189,12 +253,13 @@ Record::Record(const QDir& folder, const QString& name, SystemCalls calls)
         }
         [[fallthrough]];
     case Content::Kind::NotARecord:
-        unreadableFileInTheWay_ = !setAside(path_);
+        unreadableFileInTheWay_ = !setAside(place);
         break;
     case Content::Kind::Nothing:
         break;
     }
-    clearTheWay(unfinishedCopyOf(finalPathOf(path_)));
+    if (const auto target = finalPlaceOf(place))
+        clearTheWay({target->folder, unfinishedCopyOf(target->name)});
 }
 
 std::optional<QString> Record::read(const QString& key) const
@@ -215,7 +280,7 @@ void Record::flush()
     if (!unsaved_ || unread_)
         return;
     if (unreadableFileInTheWay_)
-        unreadableFileInTheWay_ = !setAside(path_);
+        unreadableFileInTheWay_ = !setAside({folder_, file_});
     unsaved_ = unreadableFileInTheWay_ || !save();
 }
 
@@ -226,39 +291,54 @@ void Record::clear()
     flush();
 }
 
-std::optional<QJsonObject> Record::stored(const QDir& folder, const QString& name)
+std::optional<QJsonObject> Record::stored(const Folder& folder, const QString& name)
 {
-    const Content content = readRecordFile(pathOf(folder, name), {});
-    return content.kind == Content::Kind::Bytes ? objectIn(content.bytes) : std::nullopt;
+    return storedIn(folder.descriptor(), name);
 }
 
+std::optional<QJsonObject> Record::stored(const QDir& folder, const QString& name)
+{
+    const Descriptor opened(folder.path(), O_RDONLY | O_DIRECTORY);
+    return opened.isOpen() ? storedIn(opened.number(), name) : std::nullopt;
+}
+
+// A step that the record's safety rests on fails the flush when it fails; one that only adds a
+// nicety does not. Each is made again when it is only interrupted or busy.
 bool Record::save() const
 {
     // Reading takes no more than this, so a larger record would be lost at the next start.
     const QByteArray json = QJsonDocument(values_).toJson(QJsonDocument::Compact);
     if (json.size() > largestFile)
         return false;
-    const QString target = finalPathOf(path_);
-    const QString folder = QFileInfo(target).path();
-    const QString copy = unfinishedCopyOf(target);
-    if (!QDir().mkpath(folder) || !clearTheWay(copy))
+    const std::optional<Place> target = finalPlaceOf({folder_, file_});
+    if (!target)
+        return false;
+    const int folder = target->folder.descriptor();
+    const Place copy{target->folder, unfinishedCopyOf(target->name)};
+    if (!clearTheWay(copy))
         return false;
     // Whatever may be swapped in at the copy's name in between, a link, a pipe or a file, this
-    // neither follows it nor waits for it: it makes a file of its own or fails.
-    Descriptor file(copy, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK, ownerOnly, calls_);
+    // neither follows it nor waits for it: it makes a file of its own or fails. In a folder that
+    // is gone, it fails, and nothing is made anew where it was.
+    Descriptor file(folder, copy.name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK,
+                    ownerOnly, calls_);
     if (!file.isOpen())
         return false;
-    // The mode that a file is made with loses what the umask takes.
-    const bool written = fchmod(file.number(), ownerOnly) == 0 && writeAll(file.number(), json) &&
-                         calls_.sync(file.number()) && file.close();
-    if (!written ||
-        ::rename(QFile::encodeName(copy).constData(), QFile::encodeName(target).constData()) != 0) {
-        ::unlink(QFile::encodeName(copy).constData());
+    // The mode that a file is made with loses what the umask takes, so the owner's rights are
+    // given back. That only ever widens them to the owner, and a file system that keeps no modes,
+    // or refuses to change them, stores the record as well without.
+    retried([&] { return calls_.setMode(file.number(), ownerOnly); });
+    const bool written =
+        writeAll(file.number(), json, calls_) && synced(file.number(), calls_) && file.close();
+    if (!written || retried([&] {
+                        return calls_.rename(folder, copy.name.constData(), folder,
+                                             target->name.constData());
+                    }) != 0) {
+        unlinkat(folder, copy.name.constData(), 0);
         return false;
     }
     // The new name is only sure to outlive a power cut once its folder is synced too.
-    const Descriptor names(folder, O_RDONLY | O_DIRECTORY, 0, calls_);
-    return names.isOpen() && calls_.sync(names.number());
+    return synced(folder, calls_);
 }
 
 } // namespace kavanti

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/descriptor.h"
+#include "platform/folder.h"
 
 #include <QDir>
 #include <QJsonObject>
@@ -16,10 +16,12 @@ public:
 
     /// A record that doesn't exist yet opens empty. So does one whose file can't be a record, and
     /// that file is set aside under another name: anything but a regular file, one larger than
-    /// `largestFile`, or one that doesn't hold a JSON object. A record that the system fails to
-    /// read opens empty too, but its file stays as it is, and no flush of this run writes it.
-    /// What an interrupted flush left behind is cleared away. Every call goes through `calls`.
-    Record(const QDir& folder, const QString& name, SystemCalls calls = {});
+    /// `largestFile`, or one that doesn't hold a JSON object; and so does one that this user may
+    /// never open, which is said in one line. A record that the system fails to read for a while
+    /// opens empty too, but its file stays as it is, and no flush of this run writes it. What an
+    /// interrupted flush left behind is cleared away. The file is found, made and replaced within
+    /// `folder` alone, and every call goes through `calls`.
+    Record(const Folder& folder, const QString& name, SystemCalls calls = {});
     Record(const Record&) = delete;
     Record& operator=(const Record&) = delete;
 
@@ -36,12 +38,16 @@ public:
     void clear();
 
     /// What the record's file holds now, if it can be read.
+    static std::optional<QJsonObject> stored(const Folder& folder, const QString& name);
+    /// The same, of the folder that `folder` names now.
     static std::optional<QJsonObject> stored(const QDir& folder, const QString& name);
 
 private:
     bool save() const;
 
-    QString path_;
+    Folder folder_;
+    /// The name of its file within the folder.
+    QByteArray file_;
     SystemCalls calls_;
     QJsonObject values_;
     bool unsaved_ = false;

@@ -52,7 +52,7 @@ User::User()
 {
     for (const QString setting : {"userlang.lingo=en", "anduserdetails.username=Ọlá",
                                   "anduseremail.email=home@example.org"})
-        Driver::store(data_.path(), setting);
+        Driver::store(Folder(data_.path()), setting);
     const QSize screen = screenSize();
     driver_.emplace(Driver::Options{.data = data_.path(), .assets = findAssets(), .size = screen});
     driver_->wait(std::chrono::milliseconds(6500));

@@ -12,7 +12,7 @@ const QStringList recordNames{"anduserdetails", "anduseremail", "userlang"};
 
 } // namespace
 
-void Driver::store(const QDir& data, const QString& setting)
+void Driver::store(const Folder& data, const QString& setting)
 {
     const QRegularExpression form(R"(\A(\w+)\.([^=]+)=(.*)\z)",
                                   QRegularExpression::DotMatchesEverythingOption);
@@ -24,8 +24,8 @@ void Driver::store(const QDir& data, const QString& setting)
     record.flush();
 }
 
-Driver::Driver(const Options& options)
-    : world_(options.data, options.size),
+Driver::Driver(const Options& options, const Folder& data)
+    : world_(data, options.size),
       app_(world_.platform(), {options.assets, Output::Kind::Loopback, options.seed})
 {
     const auto logAs = [this](const char* key) {

@@ -24,9 +24,11 @@ public:
     };
 
     /// Stores a key, given as RECORD.KEY=VALUE, for an app that is yet to start.
-    static void store(const QDir& data, const QString& setting);
+    static void store(const Folder& data, const QString& setting);
 
-    explicit Driver(const Options& options);
+    /// Keeps the records in `data`, the folder that `options` names as it was opened.
+    Driver(const Options& options, const Folder& data);
+    explicit Driver(const Options& options) : Driver(options, Folder(options.data)) {}
 
     App& app() { return app_; }
     Recorders& world() { return world_; }

@@ -71,8 +71,8 @@ int main(int argc, char* argv[])
         if (const auto refusal = lock.refusal())
             throw DriverError(*refusal);
         for (const QString& setting : settings)
-            Driver::store(options.data, setting);
-        Driver driver(options);
+            Driver::store(lock.folder(), setting);
+        Driver driver(options, lock.folder());
         for (std::string line; std::getline(std::cin, line);) {
             if (line.ends_with('\r'))
                 line.pop_back();

@@ -10,7 +10,7 @@ namespace kavanti {
 /// The world outside the app: it does nothing but tell what the app asked of it.
 class Recorders : public Device, public Network, public Links, public Push {
 public:
-    Recorders(const QDir& data, QSize screen) : data_(data), screen_(screen)
+    Recorders(Folder data, QSize screen) : data_(std::move(data)), screen_(screen)
     {
         sheets_ = sharing_.sheetAsked.subscribe([this](const SheetShare& share) {
             happened.notify({{"share", share.title},
@@ -23,8 +23,8 @@ public:
 
     QString languageCode() const override { return "en"; }
     QSize screenSize() const override { return screen_; }
-    QDir dataFolder() const override { return data_; }
-    QDir picturesFolder() const override { return data_.filePath("pictures"); }
+    const Folder& dataFolder() const override { return data_; }
+    QDir picturesFolder() const override { return QDir(data_.path()).filePath("pictures"); }
     void quit() override { happened.notify({{"quit", true}}); }
 
     Subscription probe(const QUrl&, Report report) override
@@ -54,7 +54,7 @@ public:
     std::vector<Tags> tagsSent;
 
 private:
-    QDir data_;
+    Folder data_;
     QSize screen_;
     Notice<bool> probes_;
     BrowserSharing sharing_{*this};

@@ -17,7 +17,7 @@ TEST(Progress, AnAwardAddsToTheStoredTotalWhichCountsAsZeroIfNoNumber)
     };
     for (const auto& [before, after] : cases) {
         const QTemporaryDir folder;
-        Record user(folder.path(), "user");
+        Record user(Folder(folder.path()), "user");
         user.write("userPoints", before);
         Progress progress(user);
         progress.loadPoints();
@@ -25,14 +25,14 @@ TEST(Progress, AnAwardAddsToTheStoredTotalWhichCountsAsZeroIfNoNumber)
         progress.award(300);
 
         EXPECT_EQ(progress.txtPoints(), after);
-        EXPECT_EQ(Record(folder.path(), "user").read("userPoints"), after);
+        EXPECT_EQ(Record(Folder(folder.path()), "user").read("userPoints"), after);
     }
 }
 
 TEST(Progress, TheCharacterIsDadUnlessAnotherIsStored)
 {
     const QTemporaryDir folder;
-    Record user(folder.path(), "user");
+    Record user(Folder(folder.path()), "user");
     const Progress progress(user);
     EXPECT_EQ(progress.character(), Character::Dad);
     user.write("charType", "girl");

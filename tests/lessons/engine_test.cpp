@@ -15,7 +15,7 @@ public:
     explicit LessonShell(Stage& stage)
         : course_(findAssets()),
           mixer_(stage.clock(), findAssets().filePath("sounds"), Output::Kind::Loopback),
-          user_(folder_.path(), "anduserdetails"), progress_(user_)
+          user_(Folder(folder_.path()), "anduserdetails"), progress_(user_)
     {
         heard_ = mixer_.started.subscribe([this](const Sound& sound) { heard << sound; });
     }

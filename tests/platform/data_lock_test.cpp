@@ -1,4 +1,5 @@
 #include "platform/data_lock.h"
+#include "platform/record.h"
 #include "support/faults.h"
 #include "support/qt.h"
 
@@ -123,8 +124,16 @@ TEST_F(DataLocks, StopACopyThatCannotHaveOneUnlessTheSystemKeepsNoLocks)
         {"a lock that fails", {Call::Lock, EIO}, Outcome::Failed, "Input/output error"},
         {"a file system without locks", {Call::Lock, ENOLCK}, Outcome::NoLocks, ""},
         {"a file system that can't lock", {Call::Lock, EOPNOTSUPP}, Outcome::NoLocks, ""},
+        {"an interrupted making", {Call::MakeFolder, EINTR, 3}, Outcome::Held, ""},
+        {"a parent that may not be written",
+         {Call::MakeFolder, EACCES},
+         Outcome::Failed,
+         "Permission denied"},
+        {"no inodes left", {Call::MakeFolder, ENOSPC}, Outcome::Failed, "No space left on device"},
     };
     for (const auto& [what, fault, outcome, reason] : cases) {
+        // Each is made anew, so that each has its folders to make.
+        QDir(temporary.filePath("not")).removeRecursively();
         const DataLock lock(folder, withFault(fault));
         EXPECT_EQ(lock.outcome(), outcome) << what;
         if (outcome == Outcome::Failed) {
@@ -137,9 +146,88 @@ TEST_F(DataLocks, StopACopyThatCannotHaveOneUnlessTheSystemKeepsNoLocks)
     }
 
     writeFile(temporary.filePath("data"), "in the way");
+    writeFile(temporary.filePath("file"), "in the way");
+    EXPECT_EQ(DataLock(temporary.filePath("file/data")).error(), ENOTDIR);
     const DataLock blocked(temporary.filePath("data"));
     EXPECT_EQ(blocked.outcome(), Outcome::Failed);
     EXPECT_EQ(blocked.error(), ENOTDIR);
+}
+
+TEST_F(DataLocks, KeepWhatTheRecordsWriteInTheFolderTheyLockWhereverItsNameComesToLead)
+{
+    const QString name = folder.path();
+    const QString moved = temporary.filePath("moved");
+    const QString sibling = temporary.filePath("sibling");
+    const auto rename = [&] { QDir().rename(name, moved); };
+    const auto remove = [&] { QDir(name).removeRecursively(); };
+    const auto linkToSibling = [&] { QFile::link(sibling, name); };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        /// Where the points that are earned next are then kept, if anywhere.
+        std::optional<QString> keptIn;
+    };
+    const std::vector<Case> cases{
+        {"renamed", rename, moved},
+        {"renamed, with a link to a sibling's folder at its name",
+         [&] {
+             rename();
+             linkToSibling();
+         },
+         moved},
+        {"deleted", remove, std::nullopt},
+        {"deleted, with a link to a sibling's folder at its name",
+         [&] {
+             remove();
+             linkToSibling();
+         },
+         std::nullopt},
+        {"deleted and made anew",
+         [&] {
+             remove();
+             QDir().mkpath(name);
+         },
+         std::nullopt},
+    };
+    for (const auto& [what, change, keptIn] : cases) {
+        for (const QString& path : {name, moved, sibling}) {
+            QFile::remove(path);
+            QDir(path).removeRecursively();
+        }
+        QDir().mkpath(sibling);
+        writeFile(QDir(sibling).filePath("user.json"), R"({"userPoints":"500"})");
+        {
+            const DataLock lock(folder);
+            ASSERT_EQ(lock.outcome(), Outcome::Held) << what;
+            Record user(lock.folder(), "user");
+            user.write("userPoints", "1800");
+            user.flush();
+            change();
+            user.write("userPoints", "1900");
+            user.flush();
+            // Nothing of the copy's is made where its folder once was.
+            const std::optional<QJsonObject> atTheName = Record::stored(QDir(name), "user");
+
+            // A second copy started at the name now has the folder there to itself.
+            const DataLock second(folder);
+            EXPECT_EQ(second.outcome(), Outcome::Held) << what;
+            std::optional<QString> theirs;
+            if (atTheName)
+                theirs = atTheName->value("userPoints").toString();
+            EXPECT_EQ(Record(second.folder(), "user").read("userPoints"), theirs) << what;
+            if (QFileInfo(name).isSymLink()) {
+                EXPECT_EQ(atTheName, QJsonObject({{"userPoints", "500"}})) << what;
+            } else {
+                EXPECT_EQ(atTheName, std::nullopt) << what;
+            }
+        }
+        EXPECT_EQ(Record::stored(QDir(sibling), "user"), QJsonObject({{"userPoints", "500"}}))
+            << what;
+        if (keptIn) {
+            EXPECT_EQ(Record::stored(QDir(*keptIn), "user"), QJsonObject({{"userPoints", "1900"}}))
+                << what;
+        }
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "support/qt.h"
 
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -44,7 +45,8 @@ class DesktopReports : public testing::TestWithParam<Reports> {};
 
 TEST_P(DesktopReports, SendTheAppToTheBackgroundOnlyWhenItsWindowIsOutOfSight)
 {
-    DesktopDevice device;
+    const QTemporaryDir data;
+    DesktopDevice device(Folder(data.path()));
     QWindow window;
     device.watch(window);
     int notices = 0;

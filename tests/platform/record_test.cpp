@@ -33,6 +33,31 @@ private:
     rlimit before_{};
 };
 
+/// Catches the warnings given while it lives, a line each.
+class Warnings {
+public:
+    Warnings() : before_(qInstallMessageHandler(&Warnings::catchLine)) { caught().clear(); }
+    ~Warnings() { qInstallMessageHandler(before_); }
+    Warnings(const Warnings&) = delete;
+    Warnings& operator=(const Warnings&) = delete;
+
+    std::vector<std::string> lines() const { return caught(); }
+
+private:
+    static std::vector<std::string>& caught()
+    {
+        static std::vector<std::string> lines;
+        return lines;
+    }
+    static void catchLine(QtMsgType type, const QMessageLogContext&, const QString& line)
+    {
+        if (type == QtWarningMsg)
+            caught().push_back(line.toStdString());
+    }
+
+    QtMessageHandler before_;
+};
+
 class Records : public testing::Test {
 protected:
     QJsonObject stored() { return Record::stored(folder, "user").value(); }
@@ -47,13 +72,13 @@ TEST_F(Records, OutliveTheRunInAFileThatOnlyItsOwnerReads)
 {
     const QDir fresh(folder.filePath("not/made/yet"));
     const QString name = "Ọlá \"&=\"\n😀";
-    Record record(fresh, "user");
+    Record record(Folder(fresh), "user");
     EXPECT_FALSE(record.read("username"));
     record.write("username", name);
     record.write("empty", "");
     record.flush();
 
-    const Record reopened(fresh, "user");
+    const Record reopened(Folder(fresh), "user");
     EXPECT_EQ(reopened.read("username"), name);
     EXPECT_TRUE(reopened.has("empty"));
     EXPECT_EQ(QFile::permissions(fresh.filePath("user.json")),
@@ -63,7 +88,7 @@ TEST_F(Records, OutliveTheRunInAFileThatOnlyItsOwnerReads)
 TEST_F(Records, KeepKeysTheyDoNotKnow)
 {
     writeFile(file, R"({"later": [1, 2]})");
-    Record record(folder, "user");
+    Record record(Folder(folder), "user");
     record.write("userPoints", "100");
     record.flush();
     EXPECT_TRUE(stored()["later"].isArray());
@@ -72,7 +97,7 @@ TEST_F(Records, KeepKeysTheyDoNotKnow)
 
 TEST_F(Records, AFailedFlushLeavesTheOldFileAndTheNextStoresEverything)
 {
-    Record record(folder, "user");
+    Record record(Folder(folder), "user");
     record.write("first", "1");
     record.flush();
     {
@@ -106,14 +131,16 @@ void makePipe(const QString& path)
     mkfifo(QFile::encodeName(path).constData(), S_IRUSR | S_IWUSR);
 }
 
-TEST_F(Records, SetAsideOnlyWhatCannotBeARecordAndKeepWhatTheSystemFailedToRead)
+TEST_F(Records, SetAsideWhatCannotBeARecordOrIsRefusedForGoodAndKeepWhatTheSystemFailedToRead)
 {
     using Call = Fault::Call;
     enum class Then {
         Read,
         /// Moved to a name of its own, and the record opens empty.
         SetAside,
-        /// Left as it is, and not written in this run.
+        /// The same, and said in one line.
+        SetAsideAndSaid,
+        /// Left as it is, not written in this run, and said in one line.
         Kept,
     };
     struct Case {
@@ -153,7 +180,10 @@ TEST_F(Records, SetAsideOnlyWhatCannotBeARecordAndKeepWhatTheSystemFailedToRead)
         {"a read that fails", good, {Call::Read, EIO}, Then::Kept},
         {"no descriptors left", good, {Call::Open, EMFILE}, Then::Kept},
         {"no memory left", good, {Call::Open, ENOMEM}, Then::Kept},
-        {"a file that may not be read", good, {Call::Open, EACCES}, Then::Kept},
+        {"a file that this user may not read", good, {Call::Open, EACCES}, Then::SetAsideAndSaid},
+        {"a file that this user may never open", good, {Call::Open, EPERM}, Then::SetAsideAndSaid},
+        {"no open files left in the system", good, {Call::Open, ENFILE}, Then::Kept},
+        {"an open that stays interrupted", good, {Call::Open, EINTR, 100}, Then::Kept},
     };
     for (const auto& [what, make, fault, then] : cases) {
         make(file);
@@ -161,8 +191,9 @@ TEST_F(Records, SetAsideOnlyWhatCannotBeARecordAndKeepWhatTheSystemFailedToRead)
         // Only a regular file is read here: a pipe or a link to a device has no end.
         const bool regular = kind == S_IFREG;
         const QByteArray before = regular ? readFile(file) : QByteArray();
+        const Warnings warnings;
         {
-            Record record(folder, "user", withFault(fault));
+            Record record(Folder(folder), "user", withFault(fault));
             EXPECT_EQ(record.has("k"), then == Then::Read) << what;
             record.write("key", "value");
             record.flush();
@@ -170,11 +201,19 @@ TEST_F(Records, SetAsideOnlyWhatCannotBeARecordAndKeepWhatTheSystemFailedToRead)
             if (then == Then::Kept)
                 record.clear();
         }
+        const std::vector<std::string> said = warnings.lines();
         switch (then) {
         case Then::Read:
             EXPECT_TRUE(stored().contains("k")) << what;
             EXPECT_THAT(files(), ElementsAre("user.json")) << what;
+            EXPECT_THAT(said, testing::IsEmpty()) << what;
             break;
+        case Then::SetAsideAndSaid:
+            EXPECT_THAT(said, ElementsAre(testing::AllOf(
+                                  testing::HasSubstr(strerror(fault.error)),
+                                  testing::HasSubstr("set aside as user.json.unreadable-1"))))
+                << what;
+            [[fallthrough]];
         case Then::SetAside:
             EXPECT_EQ(stored(), QJsonObject({{"key", "value"}})) << what;
             EXPECT_EQ(kindAt(file + ".unreadable-1"), kind) << what;
@@ -183,9 +222,10 @@ TEST_F(Records, SetAsideOnlyWhatCannotBeARecordAndKeepWhatTheSystemFailedToRead)
             }
             break;
         case Then::Kept:
+            EXPECT_THAT(said, ElementsAre(testing::HasSubstr("stays as it is"))) << what;
             EXPECT_EQ(readFile(file), before) << what;
             EXPECT_THAT(files(), ElementsAre("user.json")) << what;
-            EXPECT_EQ(Record(folder, "user").read("k"), "kept") << what;
+            EXPECT_EQ(Record(Folder(folder), "user").read("k"), "kept") << what;
             break;
         }
         QDir(folder.path()).removeRecursively();
@@ -202,7 +242,7 @@ TEST_F(Records, LeaveTheFilesOfOthersThatLieBesideThem)
     // What a flush that was cut short left behind.
     writeFile(folder.filePath(".user.json.kavanti-unfinished"), R"({"userPoints": "7)");
 
-    Record record(folder, "user");
+    Record record(Folder(folder), "user");
     record.write("userPoints", "100");
     record.flush();
     EXPECT_THAT(files(), testing::UnorderedElementsAreArray(others + QStringList{"user.json"}));
@@ -241,16 +281,17 @@ TEST_F(Records, StoreTheirValuesWhateverStandsWhereAFlushWritesItsCopy)
             writeFile(file, R"({"userPoints": "1200"})");
             std::optional<Record> record;
             if (made == Made::WhileRunning)
-                record.emplace(folder, "user");
+                record.emplace(Folder(folder), "user");
             make();
             const mode_t kind = kindAt(copy);
             if (!record)
-                record.emplace(folder, "user");
+                record.emplace(Folder(folder), "user");
             record->write("userPoints", "1700");
             record->flush();
 
             const auto when = made == Made::BeforeTheStart ? "before the start" : "while running";
-            EXPECT_EQ(Record(folder, "user").read("userPoints"), "1700") << what << ", " << when;
+            EXPECT_EQ(Record(Folder(folder), "user").read("userPoints"), "1700")
+                << what << ", " << when;
             EXPECT_EQ(readFile(theirs), "theirs") << what << ", " << when;
             EXPECT_EQ(kindAt(copy), 0U) << what << ", " << when;
             EXPECT_EQ(kindAt(copy + ".unreadable-1"), setAside ? kind : 0U) << what << ", " << when;
@@ -271,11 +312,11 @@ TEST_F(Records, WriteOnlyWhatTheyCanReadBack)
     for (const QByteArray& content : {largest, nested}) {
         writeFile(file, content);
         const QJsonValue kept = stored()["k"];
-        Record record(folder, "user");
+        Record record(Folder(folder), "user");
         record.write("userPoints", "1700");
         record.flush();
 
-        const Record reopened(folder, "user");
+        const Record reopened(Folder(folder), "user");
         EXPECT_EQ(reopened.has("k"), true);
         EXPECT_EQ(stored()["k"], kept);
         if (content == largest) {
@@ -302,10 +343,10 @@ Synced kindOf(int descriptor)
 TEST_F(Records, SyncTheNewFileAndThenTheFolderThatNamesIt)
 {
     std::vector<std::pair<Synced, QJsonObject>> syncs;
-    Record record(folder, "user", {.sync = [&](int descriptor) {
+    Record record(Folder(folder), "user", {.sync = [&](int descriptor) {
                       syncs.emplace_back(kindOf(descriptor),
                                          Record::stored(folder, "user").value_or(QJsonObject()));
-                      return true;
+                      return 0;
                   }});
     record.write("first", "1");
     record.flush();
@@ -319,9 +360,12 @@ TEST_F(Records, AFailedSyncIsAFailedFlushAndTheNextStoresEverything)
     for (const Synced failing : {Synced::File, Synced::Folder}) {
         std::optional<Synced> broken;
         std::vector<Synced> syncs;
-        Record record(folder, "user", {.sync = [&](int descriptor) {
+        Record record(Folder(folder), "user", {.sync = [&](int descriptor) {
                           syncs.push_back(kindOf(descriptor));
-                          return kindOf(descriptor) != broken;
+                          if (kindOf(descriptor) != broken)
+                              return 0;
+                          errno = EIO;
+                          return -1;
                       }});
         record.write("points", "10");
         record.flush();
@@ -343,6 +387,63 @@ TEST_F(Records, AFailedSyncIsAFailedFlushAndTheNextStoresEverything)
     }
 }
 
+TEST_F(Records, StoreAnywayWhatAStepThatKeepsNothingSafeRefusesAndTryAgainWhatIsInterrupted)
+{
+    using Call = Fault::Call;
+    enum class Then {
+        Stored,
+        /// The flush fails, leaves nothing beside the record, and the next one stores it.
+        StoredByTheNextFlush,
+    };
+    struct Case {
+        const char* what;
+        Fault fault;
+        Then then;
+    };
+    // The first open of all is the record's, as it is read.
+    const std::vector<Case> cases{
+        {"a file system that refuses modes", {Call::SetMode, EPERM}, Then::Stored},
+        {"a file system without modes", {Call::SetMode, ENOSYS}, Then::Stored},
+        {"an interrupted change of mode", {Call::SetMode, EINTR, 3}, Then::Stored},
+        {"an interrupted open of the copy", {Call::Open, EINTR, 3, 1}, Then::Stored},
+        {"an interrupted write", {Call::Write, EINTR, 3}, Then::Stored},
+        {"an interrupted sync of the copy", {Call::Sync, EINTR, 3}, Then::Stored},
+        {"an interrupted rename", {Call::Rename, EINTR, 3}, Then::Stored},
+        {"an interrupted sync of the folder", {Call::Sync, EINTR, 1, 1}, Then::Stored},
+        {"a file system without sync", {Call::Sync, EINVAL, 2}, Then::Stored},
+        {"a copy that can't be made", {Call::Open, EACCES, 1, 1}, Then::StoredByTheNextFlush},
+        {"a write that fails", {Call::Write, EIO}, Then::StoredByTheNextFlush},
+        {"a full disk", {Call::Write, ENOSPC}, Then::StoredByTheNextFlush},
+        {"a sync of the copy that fails", {Call::Sync, EIO}, Then::StoredByTheNextFlush},
+        {"a rename that fails", {Call::Rename, EIO}, Then::StoredByTheNextFlush},
+        {"a sync of the folder that fails", {Call::Sync, EIO, 1, 1}, Then::StoredByTheNextFlush},
+    };
+    for (const auto& [what, fault, then] : cases) {
+        writeFile(file, R"({"points":"10"})");
+        Record record(Folder(folder), "user", withFault(fault));
+        record.write("points", "20");
+        record.flush();
+        EXPECT_THAT(files(), ElementsAre("user.json")) << what;
+        if (then == Then::Stored) {
+            EXPECT_EQ(stored(), QJsonObject({{"points", "20"}})) << what;
+            EXPECT_EQ(QFile::permissions(file),
+                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser)
+                << what;
+            // It counted as done, so the next flush has nothing left to store.
+            writeFile(file, R"({"points":"10"})");
+            record.flush();
+            EXPECT_EQ(stored(), QJsonObject({{"points", "10"}})) << what;
+            continue;
+        }
+        EXPECT_EQ(record.read("points"), "20") << what;
+        // A name that was given but not synced may yet be lost, so it is all written again.
+        writeFile(file, R"({"points":"10"})");
+        record.flush();
+        EXPECT_EQ(stored(), QJsonObject({{"points", "20"}})) << what;
+        EXPECT_THAT(files(), ElementsAre("user.json")) << what;
+    }
+}
+
 /// Each way in which the file can't be replaced, made and then undone.
 struct Obstacle {
     const char* what;
@@ -359,12 +460,6 @@ TEST_F(Records, AFileThatCannotBeReplacedKeepsItsOldContentAndTheValuesWaitForTh
              folder.mkpath("user.json/inside");
          },
          [](const QDir& folder) { QDir(folder.filePath("user.json")).removeRecursively(); }},
-        {"a file where its folder would go",
-         [](const QDir& folder) {
-             QDir(folder.path()).removeRecursively();
-             writeFile(folder.path(), "in the way");
-         },
-         [](const QDir& folder) { QFile::remove(folder.path()); }},
     };
     // Root may write into any folder, so only others can be stopped by a read-only one.
     if (geteuid() != 0) {
@@ -381,7 +476,7 @@ TEST_F(Records, AFileThatCannotBeReplacedKeepsItsOldContentAndTheValuesWaitForTh
     QDir place(folder.filePath("data"));
     for (const auto& [what, raise, remove] : obstacles) {
         place.mkpath(".");
-        Record record(place, "user");
+        Record record(Folder(place), "user");
         record.write("points", "10");
         record.flush();
         record.write("points", "20");
@@ -418,7 +513,7 @@ TEST_F(Records, AProcessKilledWhileFlushingLeavesTheLastVersionOrTheOneBefore)
         const pid_t child = fork();
         ASSERT_NE(child, -1);
         if (child == 0) {
-            Record record(folder, "user");
+            Record record(Folder(folder), "user");
             for (int number = lastSeen + 1;; ++number) {
                 const QJsonObject values = version(number);
                 for (auto value = values.begin(); value != values.end(); ++value)
@@ -441,7 +536,7 @@ TEST_F(Records, AProcessKilledWhileFlushingLeavesTheLastVersionOrTheOneBefore)
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
 
-        const Record reopened(folder, "user");
+        const Record reopened(Folder(folder), "user");
         const int number = reopened.read("version").value_or("0").toInt();
         EXPECT_GE(number, std::max(lastSeen, 2)) << "round " << round;
         EXPECT_EQ(Record::stored(folder, "user"), version(number)) << "round " << round;

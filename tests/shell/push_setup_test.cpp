@@ -3,12 +3,15 @@
 #include "shell/push_setup.h"
 #include "support/qt.h"
 
+#include <QTemporaryDir>
+
 namespace kavanti {
 namespace {
 
 TEST(PushSetup, LogsEachNoticeAndTagsTheDeviceForEachToken)
 {
-    Recorders service({}, {});
+    const QTemporaryDir data;
+    Recorders service(Folder(data.path()), {});
     const PushSetup setup(service, "pt");
     ASSERT_EQ(service.accounts.size(), 1U);
     EXPECT_EQ(service.accounts[0].appId, settings::ONESIGNAL_APP_ID);

@@ -13,7 +13,7 @@ protected:
     static constexpr Millis introLength = 4333ms;
     static constexpr Millis rateBoxLength = 375ms;
 
-    void store(const QString& setting) { Driver::store(data.path(), setting); }
+    void store(const QString& setting) { Driver::store(Folder(data.path()), setting); }
 
     /// Starts the app, or ends it and starts it again, and sits through the intro.
     void start(QSize screen = {1920, 1080});

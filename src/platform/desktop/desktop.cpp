@@ -53,7 +53,7 @@ private:
 
 } // namespace
 
-DesktopDevice::DesktopDevice()
+DesktopDevice::DesktopDevice(Folder data) : data_(std::move(data))
 {
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &connections_,
                      [this](Qt::ApplicationState state) {
@@ -94,11 +94,6 @@ QString DesktopDevice::languageCode() const
 QSize DesktopDevice::screenSize() const
 {
     return {1280, 720};
-}
-
-QDir DesktopDevice::dataFolder() const
-{
-    return userDataFolder();
 }
 
 QDir DesktopDevice::picturesFolder() const

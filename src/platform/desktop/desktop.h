@@ -18,14 +18,15 @@ bool inBackground(QWindow::Visibility visibility);
 
 class DesktopDevice : public Device {
 public:
-    DesktopDevice();
+    /// Keeps the user's records in `data`.
+    explicit DesktopDevice(Folder data);
 
     /// Takes the app's window going out of sight as going to the background.
     void watch(QWindow& window);
 
     QString languageCode() const override;
     QSize screenSize() const override;
-    QDir dataFolder() const override;
+    const Folder& dataFolder() const override { return data_; }
     QDir picturesFolder() const override;
     void quit() override;
 
@@ -33,6 +34,7 @@ private:
     /// Tells of the move to the background once, however many ways and times it is reported.
     void update();
 
+    Folder data_;
     // What was last heard of the application and of its window. The app is in the background
     // while any of them says so; a window counts as in sight until it is told otherwise.
     bool applicationAway_ = false;
@@ -59,6 +61,8 @@ private:
 
 /// The platform of a Linux desktop.
 struct Desktop {
+    explicit Desktop(const Folder& data) : device(data) {}
+
     DesktopDevice device;
     HttpNetwork network;
     DesktopLinks links;
