@@ -55,21 +55,28 @@ std::unique_ptr<QTcpServer> listenerFor(Scheme scheme)
 {
     if (scheme == Scheme::Http)
         return std::make_unique<QTcpServer>();
-    const QSslCertificate certificate(loopbackCertificate);
-    static const bool trusted = [&certificate] {
-        QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
-        trusting.addCaCertificate(certificate);
-        QSslConfiguration::setDefaultConfiguration(trusting);
-        return true;
-    }();
-    EXPECT_TRUE(trusted);
     auto listener = std::make_unique<QSslServer>();
     QSslConfiguration identity = QSslConfiguration::defaultConfiguration();
-    identity.setLocalCertificate(certificate);
+    identity.setLocalCertificate(QSslCertificate(loopbackCertificate));
     identity.setPrivateKey(QSslKey(loopbackKey, QSsl::Ec));
     listener->setSslConfiguration(identity);
     return listener;
 }
+
+/// Answers with `status` and no body, or never when it is empty.
+Answer answerWith(const QByteArray& status)
+{
+    return [status](QTcpSocket& client) {
+        if (!status.isEmpty())
+            client.write("HTTP/1.1 " + status + "\r\nContent-Length: 0\r\n\r\n");
+    };
+}
+
+/// A network that trusts the loopback certificate, and no other.
+class TrustingNetwork : public HttpNetwork {
+public:
+    explicit TrustingNetwork(HttpLimits limits = {}) : HttpNetwork(limits, loopbackCertificate) {}
+};
 
 /// An HTTP server on loopback that answers every request in the same way.
 class Server {
@@ -78,10 +85,17 @@ public:
         : scheme_(scheme), listener_(listenerFor(scheme))
     {
         EXPECT_TRUE(listener_->listen(QHostAddress::LocalHost));
+        if (auto* secure = qobject_cast<QSslServer*>(listener_.get()))
+            QObject::connect(secure, &QSslServer::errorOccurred, [this] { ++ended; });
         QObject::connect(listener_.get(), &QTcpServer::pendingConnectionAvailable, [this, answer] {
             QTcpSocket* client = listener_->nextPendingConnection();
             ++open;
-            QObject::connect(client, &QTcpSocket::disconnected, [this] { --open; });
+            QObject::connect(client, &QTcpSocket::disconnected, [this] {
+                --open;
+                ++ended;
+            });
+            QObject::connect(client, &QTcpSocket::bytesWritten,
+                             [this](qint64 count) { sent += count; });
             QObject::connect(client, &QTcpSocket::readyRead, [this, client, answer] {
                 const QByteArray bytes = client->readAll();
                 received += bytes;
@@ -96,14 +110,7 @@ public:
         });
     }
 
-    /// Answers with `status` and no body, or never when it is empty.
-    explicit Server(const QByteArray& status)
-        : Server([status](QTcpSocket& client) {
-              if (!status.isEmpty())
-                  client.write("HTTP/1.1 " + status + "\r\nContent-Length: 0\r\n\r\n");
-          })
-    {
-    }
+    explicit Server(const QByteArray& status) : Server(answerWith(status)) {}
 
     QUrl address() const
     {
@@ -115,6 +122,8 @@ public:
     QByteArray received;
     int requests = 0; ///< whole requests, on all connections
     int open = 0;     ///< connections that the client has not closed
+    int ended = 0;    ///< connections that ended, in their handshake or after
+    qint64 sent = 0;  ///< bytes of answers handed to the system, on all connections
 
 private:
     Scheme scheme_;
@@ -141,16 +150,27 @@ void closeWithNoAnswer(QTcpSocket& client)
     client.disconnectFromHost();
 }
 
-/// A status, then a body that never ends, as fast as the client takes it.
-void answerForever(QTcpSocket& client)
+/// Sends `start`, then `again` and again, as fast as the client takes it.
+Answer sendForever(const QByteArray& start, const QByteArray& again)
 {
-    const QByteArray chunk(1 << 16, 'x');
-    client.write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\n");
-    QObject::connect(&client, &QTcpSocket::bytesWritten, &client, [&client, chunk] {
-        if (client.bytesToWrite() < chunk.size())
-            client.write(chunk);
-    });
-    client.write(chunk);
+    return [start, repeated = again.repeated(1 + (1 << 16) / again.size())](QTcpSocket& client) {
+        const auto* secure = qobject_cast<QSslSocket*>(&client);
+        const auto waiting = [&client, secure] {
+            return client.bytesToWrite() + (secure ? secure->encryptedBytesToWrite() : 0);
+        };
+        const auto more = [&client, repeated, waiting] {
+            if (waiting() < repeated.size())
+                client.write(repeated);
+        };
+        client.write(start);
+        // Queued, as a secure socket may tell of bytes written while it is still writing.
+        QObject::connect(&client, &QTcpSocket::bytesWritten, &client, more, Qt::QueuedConnection);
+        if (secure) {
+            QObject::connect(secure, &QSslSocket::encryptedBytesWritten, &client, more,
+                             Qt::QueuedConnection);
+        }
+        client.write(repeated);
+    };
 }
 
 /// An answer that comes a byte at a time and never reaches the end of its headers.
@@ -170,7 +190,7 @@ bool eventually(const std::function<bool()>& condition)
     return QTest::qWaitFor(condition, 30'000);
 }
 
-std::optional<bool> probe(HttpNetwork& network, const QUrl& address)
+std::optional<bool> probe(Network& network, const QUrl& address)
 {
     std::optional<bool> report;
     const auto probing = network.probe(address, [&](bool available) { report = available; });
@@ -225,7 +245,7 @@ TEST(HttpNetwork, APostIsSentOnceWhateverTheServerDoesWithTheConnection)
     for (const Scheme scheme : {Scheme::Http, Scheme::Https}) {
         for (const auto& [what, answer] : servers) {
             Server server(answer, scheme);
-            HttpNetwork network;
+            TrustingNetwork network;
             network.post(server.address(), "sName=A");
 
             ASSERT_TRUE(eventually([&] { return server.requests == 1 && server.open == 0; }))
@@ -247,7 +267,10 @@ TEST(HttpNetwork, AServerThatNeverStopsSendingHoldsNeitherAProbeNorAPost)
     };
     const std::vector<Case> cases{
         // Limits far beyond the wait, so that only the status can end the connections.
-        {"an endless body", answerForever, {.probe = 1h, .post = 1h}, true},
+        {"an endless body",
+         sendForever("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\n", "x"),
+         {.probe = 1h, .post = 1h},
+         true},
         {"a trickle", trickle, {.probe = 200ms, .post = 200ms}, false},
     };
     for (const auto& [what, answer, limits, answered] : cases) {
@@ -263,6 +286,55 @@ TEST(HttpNetwork, AServerThatNeverStopsSendingHoldsNeitherAProbeNorAPost)
     }
 }
 
+TEST(HttpNetwork, AHeadThatNeverEndsIsGivenUpAfterABoundedRead)
+{
+    const std::vector<std::pair<const char*, Answer>> heads{
+        {"one endless line", sendForever("HTTP/1.1 200 OK\r\nX-Long: ", "z")},
+        {"endless lines", sendForever("HTTP/1.1 200 OK\r\n", "X-Line: z\r\n")},
+        {"endless interim answers", sendForever("", "HTTP/1.1 100 Continue\r\n\r\n")},
+        {"an endless status line", sendForever("HTTP/1.1 200 ", "O")},
+    };
+    // Limits far beyond the wait, so that only the bound on the head can end the connections.
+    TrustingNetwork network({.probe = 1h, .post = 1h});
+    for (const Scheme scheme : {Scheme::Http, Scheme::Https}) {
+        for (const auto& [what, answer] : heads) {
+            const Server probed(answer, scheme);
+            const Server posted(answer, scheme);
+            EXPECT_EQ(probe(network, probed.address()), false) << what;
+            network.post(posted.address(), "sName=A");
+
+            EXPECT_TRUE(eventually([&] {
+                return posted.requests == 1 && posted.open == 0 && probed.open == 0;
+            })) << what;
+            // The bound itself, and what the system buffers between the two: a few hundred KB.
+            EXPECT_LT(probed.sent, 2 << 20) << what;
+            EXPECT_LT(posted.sent, 2 << 20) << what;
+        }
+    }
+}
+
+TEST(HttpNetwork, ASecureServerThatIsNotTrustedIsToldNothing)
+{
+    const Server server(answerWith("200 OK"), Scheme::Https);
+    const QUrl address = server.address();
+    QUrl byName = address;
+    byName.setHost("localhost"); // the certificate names 127.0.0.1 alone
+    const auto systemsOwn = std::make_unique<HttpNetwork>();
+    const auto trusting = std::make_unique<TrustingNetwork>();
+    const std::vector<std::pair<HttpNetwork*, QUrl>> cases{
+        {systemsOwn.get(), address},
+        {trusting.get(), byName},
+    };
+    for (const auto& [network, url] : cases) {
+        const int before = server.ended;
+        network->post(url, "sName=A");
+        EXPECT_TRUE(eventually([&] { return server.ended == before + 1; })) << url.toString();
+        EXPECT_EQ(probe(*network, url), false) << url.toString();
+        EXPECT_TRUE(eventually([&] { return server.ended == before + 2; })) << url.toString();
+    }
+    EXPECT_EQ(server.requests, 0);
+}
+
 TEST(HttpNetwork, QuittingDoesNotWaitForAServerThatNeverAnswers)
 {
     const Server server("");
@@ -273,6 +345,28 @@ TEST(HttpNetwork, QuittingDoesNotWaitForAServerThatNeverAnswers)
         std::ignore = network.probe(server.address(), [](bool) { ADD_FAILURE(); });
     }
     EXPECT_TRUE(eventually([&] { return server.open == 0; }));
+}
+
+TEST(HttpNetwork, GoesThroughTheProxyThatTheEnvironmentNames)
+{
+    const Server proxy("200 OK");
+    const QUrl nowhere("http://roster.invalid:8000/roster.php");
+    QUrl secure = nowhere;
+    secure.setScheme("https");
+    qputenv("http_proxy", QString("http://127.0.0.1:%1").arg(proxy.address().port()).toLatin1());
+    HttpNetwork network({.probe = 500ms});
+
+    EXPECT_EQ(probe(network, nowhere), true);
+    network.post(nowhere, "sName=A");
+    EXPECT_EQ(probe(network, secure), false); // the proxy opens no tunnel
+    EXPECT_TRUE(eventually([&] { return proxy.requests == 3; }));
+    qunsetenv("http_proxy");
+
+    const QString target = "roster.invalid:8000";
+    for (const QString& line : {"HEAD http://" + target + "/roster.php HTTP/1.1\r\n",
+                                "POST http://" + target + "/roster.php HTTP/1.1\r\n",
+                                "CONNECT " + target + " HTTP/1.1\r\n"})
+        EXPECT_TRUE(proxy.received.contains(line.toLatin1())) << line << proxy.received;
 }
 
 } // namespace

@@ -1,125 +1,251 @@
 #include "platform/desktop/http_network.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QTimer>
+#include <QNetworkProxyFactory>
+#include <csignal>
+#include <curl/curl.h>
+#include <map>
+#include <mutex>
+#include <pthread.h>
+#include <string_view>
 
 namespace kavanti {
 namespace {
 
-QNetworkRequest requestFor(const QUrl& address)
+/// What a reply's head may take, its status line and all its lines together: far more than any
+/// real server sends. A single line is held to CURL_MAX_HTTP_HEADER by curl itself, as it grows.
+constexpr size_t headLimit = size_t{64} * 1024;
+
+/// The proxy that Qt Network would take for `address` (from the environment or the desktop's
+/// settings), in curl's words. "" for none, which also keeps curl from looking for one itself.
+QByteArray proxyFor(const QUrl& address)
 {
-    QNetworkRequest request(address);
-    // No connection is kept for a next request: none follows soon, and an idle connection to a
-    // server that goes on sending would stay open.
-    request.setAttribute(QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute, 0);
-    // A redirect is an answer too, and a child's name goes only where the build says.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::ManualRedirectPolicy);
-    return request;
+    for (const QNetworkProxy& proxy :
+         QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(address))) {
+        QUrl named;
+        if (proxy.type() == QNetworkProxy::NoProxy)
+            return "";
+        if (proxy.type() == QNetworkProxy::HttpProxy)
+            named.setScheme("http");
+        else if (proxy.type() == QNetworkProxy::Socks5Proxy)
+            named.setScheme(proxy.capabilities() & QNetworkProxy::HostNameLookupCapability
+                                ? "socks5h"
+                                : "socks5");
+        else
+            continue;
+        named.setHost(proxy.hostName());
+        named.setPort(proxy.port());
+        named.setUserName(proxy.user());
+        named.setPassword(proxy.password());
+        return named.toEncoded();
+    }
+    return "";
 }
 
-/// Gives `reply` up as soon as its status has come, or once `limit` has passed, so that neither
-/// an endless body nor a server that trickles keeps memory or a connection for long.
-void dropOnceAnswered(QNetworkReply* reply, std::chrono::milliseconds limit)
-{
-    QTimer::singleShot(limit, reply, &QNetworkReply::abort);
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, &QNetworkReply::abort);
-}
-
-/// A body that can be read only once. When a connection drops after the request went out, Qt
-/// sends the request again on a new one if it can read the body again from its start; this one
-/// refuses, so a post goes out once, whatever the server does.
-class BodyReadOnce : public QIODevice {
-public:
-    explicit BodyReadOnce(QByteArray body) : body_(std::move(body)) { open(ReadOnly); }
-
-    bool isSequential() const override { return true; }
-    bool reset() override { return false; }
-    qint64 bytesAvailable() const override
+/// One request on a connection of its own.
+struct Transfer {
+    Transfer(const QUrl& address, std::chrono::milliseconds limit) : address(address), limit(limit)
     {
-        return body_.size() - position_ + QIODevice::bytesAvailable();
+    }
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+    ~Transfer()
+    {
+        curl_easy_cleanup(easy);
+        curl_slist_free_all(headers);
     }
 
-protected:
-    qint64 readData(char* data, qint64 most) override
-    {
-        if (position_ == body_.size())
-            return -1;
-        const qint64 count = std::min(most, body_.size() - position_);
-        std::copy_n(body_.constData() + position_, count, data);
-        position_ += count;
-        return count;
-    }
-
-    qint64 writeData(const char* /*data*/, qint64 /*count*/) override { return -1; }
-
-private:
-    QByteArray body_;
-    qint64 position_ = 0;
+    QUrl address;
+    std::chrono::milliseconds limit;
+    std::optional<QByteArray> body;          // a post's; a probe asks for the head alone
+    std::function<void(bool answered)> done; // called on the network thread, if set
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    size_t headBytes = 0;
+    bool answered = false; // a whole head with a final status has come
 };
+
+/// Reads a reply's head a line at a time, and stops the transfer at its end: the rest is not
+/// ours to read. A head larger than `headLimit` stops it unanswered.
+size_t readHead(char* bytes, size_t size, size_t count, void* transferAsked)
+{
+    auto& transfer = *static_cast<Transfer*>(transferAsked);
+    const size_t length = size * count;
+    transfer.headBytes += length;
+    if (transfer.headBytes > headLimit)
+        return 0;
+    const std::string_view line(bytes, length);
+    if (line != "\r\n" && line != "\n")
+        return length;
+    long status = 0;
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+    if (status < 200)
+        return length; // an interim answer: the real one follows
+    transfer.answered = true;
+    return 0;
+}
+
+size_t refuseBody(char* /*bytes*/, size_t /*size*/, size_t /*count*/, void* /*transfer*/)
+{
+    return 0;
+}
+
+void prepare(Transfer& transfer, const QByteArray& trusted)
+{
+    CURL* easy = transfer.easy = curl_easy_init();
+    curl_easy_setopt(easy, CURLOPT_URL, transfer.address.toEncoded().constData());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1});
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(transfer.limit.count()));
+    // No connection is kept, and none is taken from an earlier request: a request that curl
+    // finds it sent on a connection already dead would be sent again.
+    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+    curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // A name still being looked up when the app quits is left to its own thread.
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_PROXY, proxyFor(transfer.address).constData());
+    curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L); // a proxy's tunnel is no answer
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, readHead);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, refuseBody);
+    if (!trusted.isEmpty()) {
+        curl_blob certificates{.data = const_cast<char*>(trusted.constData()),
+                               .len = static_cast<size_t>(trusted.size()),
+                               .flags = CURL_BLOB_COPY};
+        curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &certificates);
+        curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+        curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+    }
+
+    // No Accept-Encoding: nothing is read that would need decoding. No Expect either: the
+    // body goes at once, never on a sign from the server.
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, "Mozilla/5.0");
+    for (const char* header : {"Accept:", "Accept-Language: en-US,*", "Expect:"})
+        transfer.headers = curl_slist_append(transfer.headers, header);
+    if (transfer.body) {
+        transfer.headers =
+            curl_slist_append(transfer.headers, "Content-Type: application/x-www-form-urlencoded");
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t{transfer.body->size()});
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.body->constData());
+    } else {
+        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    }
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
+}
 
 } // namespace
 
-HttpNetwork::HttpNetwork(HttpLimits limits) : limits_(limits) {}
+/// The transfers under way, which the network thread runs until it is told to stop.
+class HttpNetwork::Transfers {
+public:
+    explicit Transfers(QByteArray trusted) : trusted_(std::move(trusted)) {}
+    Transfers(const Transfers&) = delete;
+    Transfers& operator=(const Transfers&) = delete;
+
+    ~Transfers()
+    {
+        for (const auto& [easy, transfer] : running_)
+            curl_multi_remove_handle(multi_, easy);
+        running_.clear();
+        curl_multi_cleanup(multi_);
+    }
+
+    /// From any thread.
+    void add(std::unique_ptr<Transfer> transfer)
+    {
+        const std::scoped_lock locked(mutex_);
+        arrived_.push_back(std::move(transfer));
+        curl_multi_wakeup(multi_);
+    }
+
+    void stop()
+    {
+        const std::scoped_lock locked(mutex_);
+        stopping_ = true;
+        curl_multi_wakeup(multi_);
+    }
+
+    /// On the network thread, until `stop`.
+    void run()
+    {
+        // A write on a connection that the server has closed gives an error, not SIGPIPE.
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+
+        for (;;) {
+            std::vector<std::unique_ptr<Transfer>> arrived;
+            {
+                const std::scoped_lock locked(mutex_);
+                if (stopping_)
+                    return;
+                std::swap(arrived, arrived_);
+            }
+            for (auto& transfer : arrived) {
+                prepare(*transfer, trusted_);
+                curl_multi_add_handle(multi_, transfer->easy);
+                running_.emplace(transfer->easy, std::move(transfer));
+            }
+
+            int active = 0;
+            curl_multi_perform(multi_, &active);
+            int left = 0;
+            while (const CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+                if (message->msg != CURLMSG_DONE)
+                    continue;
+                CURL* easy = message->easy_handle;
+                curl_multi_remove_handle(multi_, easy);
+                const auto finished = running_.extract(easy);
+                if (finished.mapped()->done)
+                    finished.mapped()->done(finished.mapped()->answered);
+            }
+            // curl wakes earlier for a transfer of its own that falls due.
+            curl_multi_poll(multi_, nullptr, 0, 60'000, nullptr);
+        }
+    }
+
+private:
+    QByteArray trusted_;
+    CURLM* multi_ = curl_multi_init();
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<Transfer>> arrived_; // under the mutex
+    bool stopping_ = false;                          // under the mutex
+    std::map<CURL*, std::unique_ptr<Transfer>> running_;
+};
+
+HttpNetwork::HttpNetwork(HttpLimits limits, QByteArray trusted) : limits_(limits)
+{
+    [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+    transfers_ = std::make_unique<Transfers>(std::move(trusted));
+    thread_ = std::thread([this] { transfers_->run(); });
+}
 
 HttpNetwork::~HttpNetwork()
 {
-    thread_.quit();
-    thread_.wait();
+    transfers_->stop();
+    thread_.join();
 }
 
 Subscription HttpNetwork::probe(const QUrl& address, Report report)
 {
     const auto listener = std::make_shared<Report>(std::move(report));
-    onNetworkThread([this, address, weak = std::weak_ptr(listener)](auto& manager) {
-        QNetworkReply* reply = manager.head(requestFor(address));
-        dropOnceAnswered(reply, limits_.probe);
-        QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, weak] {
-            const bool answered =
-                reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-            // The QThread object itself belongs to the thread that asked.
-            QMetaObject::invokeMethod(&thread_, [weak, answered] {
-                if (const auto stillListening = weak.lock())
-                    (*stillListening)(answered);
-            });
+    auto transfer = std::make_unique<Transfer>(address, limits_.probe);
+    transfer->done = [this, weak = std::weak_ptr(listener)](bool answered) {
+        QMetaObject::invokeMethod(&asker_, [weak, answered] {
+            if (const auto stillListening = weak.lock())
+                (*stillListening)(answered);
         });
-    });
+    };
+    transfers_->add(std::move(transfer));
     return Subscription(listener);
 }
 
 void HttpNetwork::post(const QUrl& address, const QByteArray& body)
 {
-    onNetworkThread([this, address, body](auto& manager) {
-        QNetworkRequest request = requestFor(address);
-        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-        // Told the length, Qt streams the body from the device rather than from a copy of its
-        // own, which it could send again; and HTTP/1.1 is where it asks the device first.
-        request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
-        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-        request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-        auto* device = new BodyReadOnce(body);
-        QNetworkReply* reply = manager.post(request, device);
-        device->setParent(reply);
-        dropOnceAnswered(reply, limits_.post);
-    });
-}
-
-void HttpNetwork::onNetworkThread(std::function<void(QNetworkAccessManager&)> job)
-{
-    if (!worker_) {
-        worker_ = new QObject;
-        worker_->moveToThread(&thread_);
-        QObject::connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
-        thread_.start();
-    }
-    QMetaObject::invokeMethod(worker_, [this, job = std::move(job)] {
-        if (!manager_) {
-            manager_ = new QNetworkAccessManager(worker_);
-            manager_->setAutoDeleteReplies(true);
-        }
-        job(*manager_);
-    });
+    auto transfer = std::make_unique<Transfer>(address, limits_.post);
+    transfer->body = body;
+    transfers_->add(std::move(transfer));
 }
 
 } // namespace kavanti

@@ -2,10 +2,10 @@
 
 #include "platform/network.h"
 
-#include <QThread>
+#include <QObject>
 #include <chrono>
-
-class QNetworkAccessManager;
+#include <memory>
+#include <thread>
 
 namespace kavanti {
 
@@ -15,23 +15,26 @@ struct HttpLimits {
     std::chrono::milliseconds post = std::chrono::seconds(30);
 };
 
-/// Qt Network, on a thread of its own: its first secure request stops to load the certificates.
-/// Nothing a server sends after its status line and headers is read or kept.
+/// HTTP/1.1 through libcurl, on a thread of its own. Each request has a connection of its own,
+/// which its limit closes. Nothing of a reply is read after its head, and the head may take only
+/// so many bytes, whatever the server sends.
 class HttpNetwork : public Network {
 public:
-    explicit HttpNetwork(HttpLimits limits = {});
+    /// Secure connections trust the system's certificates, or only those of `trusted` (PEM)
+    /// where it is given.
+    explicit HttpNetwork(HttpLimits limits = {}, QByteArray trusted = {});
     ~HttpNetwork() override;
 
     Subscription probe(const QUrl& address, Report report) override;
     void post(const QUrl& address, const QByteArray& body) override;
 
 private:
-    void onNetworkThread(std::function<void(QNetworkAccessManager&)> job);
+    class Transfers;
 
     HttpLimits limits_;
-    QThread thread_;
-    QObject* worker_ = nullptr;                // deleted as its thread ends
-    QNetworkAccessManager* manager_ = nullptr; // the worker's child, used on its thread alone
+    QObject asker_; // on the asking thread, which the probes' reports go back to
+    std::unique_ptr<Transfers> transfers_;
+    std::thread thread_;
 };
 
 } // namespace kavanti
