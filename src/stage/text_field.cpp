@@ -10,20 +10,32 @@
 namespace kavanti {
 namespace {
 
-/// Keeps the field's text on one line, whether it was typed, pasted or set: control characters
-/// and the line and paragraph separators go, as Return already gives nothing.
+/// Keeps the field's text on one line of whole characters, whether it was typed, pasted or set:
+/// control characters and the line and paragraph separators go, as Return already gives nothing,
+/// and so does half of a character that the length limit cut in two.
 class OneLine : public QValidator {
 public:
     using QValidator::QValidator;
 
     State validate(QString& text, int& cursor) const override
     {
-        const auto breaksTheLine = [](QChar c) {
-            return c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
-                   c == QChar::ParagraphSeparator;
-        };
-        cursor -= static_cast<int>(std::ranges::count_if(text.first(cursor), breaksTheLine));
-        text.removeIf(breaksTheLine);
+        QString kept;
+        kept.reserve(text.size());
+        int keptCursor = cursor;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
+            if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                kept += c;
+                kept += text[++i];
+            } else if (c.isSurrogate() || c.category() == QChar::Other_Control ||
+                       c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+                keptCursor -= i < cursor ? 1 : 0;
+            } else {
+                kept += c;
+            }
+        }
+        text = kept;
+        cursor = keptCursor;
         return Acceptable;
     }
 };
@@ -59,10 +71,16 @@ QString TextField::text() const
 
 void TextField::setText(const QString& text)
 {
-    // A line edit checks only what is typed or pasted, so what is set is checked here.
+    // A line edit checks only what is typed or pasted, so what is set is checked here; and it
+    // would cut a text longer than its limit wherever the limit falls.
     QString kept = text;
     int end = static_cast<int>(kept.size());
     edit_->validator()->validate(kept, end);
+    if (kept.size() > edit_->maxLength()) {
+        kept.truncate(edit_->maxLength());
+        if (kept.back().isHighSurrogate())
+            kept.chop(1);
+    }
     edit_->setText(kept);
 }
 

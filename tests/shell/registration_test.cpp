@@ -167,6 +167,39 @@ TEST_F(Registering, APastedNameOrEMailStaysOneLineWhereverItGoes)
     EXPECT_EQ(record("anduseremail")["email"], email);
 }
 
+TEST_F(Registering, ANameThatReachesTheLimitInsideALetterEndsBeforeIt)
+{
+    // The field keeps 32,767 UTF-16 units, and the emoji takes two.
+    const QString letters = QString("a").repeated(32'766);
+    const QString emoji = u"😀"_s;
+    const auto type = [this](const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(&app->app().stage.scene(), &press);
+    };
+    const std::vector<std::tuple<const char*, std::function<void()>, QString>> cases{
+        {"set", [&] { app->type("txtRegName", letters + emoji); }, letters},
+        {"pasted", [&] { paste("txtRegName", letters + emoji); }, letters},
+        {"pasted, with room", [&] { paste("txtRegName", letters.chopped(1) + emoji); },
+         letters.chopped(1) + emoji},
+        {"typed",
+         [&] {
+             paste("txtRegName", letters);
+             type(emoji);
+         },
+         letters},
+    };
+    for (const auto& [how, enter, kept] : cases) {
+        enter();
+        EXPECT_EQ(text("txtRegName"), kept) << how;
+    }
+
+    app->tap("btnRegYes");
+    app->takeEvents();
+    app->wait(rateBoxLength);
+    EXPECT_EQ(posted()["sUserName"], letters);
+    EXPECT_EQ(record("anduserdetails")["username"], letters);
+}
+
 TEST_F(Registering, AWrongFieldFlashesAndNothingIsSent)
 {
     const std::vector<std::array<QString, 3>> cases{
