@@ -177,7 +177,8 @@ void PictureCache::drawAhead(std::span<const PictureRequest> requests)
         if (request.size.isEmpty() || packedAt(key) || drawingAhead_.contains(key))
             continue;
         drawingAhead_.push_back(key);
-        jobs.push_back({.key = std::move(key),
+        jobs.push_back({.name = request.name,
+                        .key = std::move(key),
                         .size = request.size,
                         .svg = contentsOf(fileOf(request.name)),
                         .part = request.part});
@@ -210,7 +211,8 @@ void PictureCache::packOnAThread(std::vector<Packing> jobs)
             if (!ahead->arrivals)
                 break;
             QMetaObject::invokeMethod(
-                ahead->arrivals, [this, key = job.key, packed] { keepPacked(key, packed); },
+                ahead->arrivals,
+                [this, name = job.name, key = job.key, packed] { keepPacked(name, key, packed); },
                 Qt::QueuedConnection);
         }
         const std::lock_guard lock(ahead->mutex);
@@ -228,12 +230,22 @@ QStringList PictureCache::namesIn(const QString& folder) const
     return names;
 }
 
-void PictureCache::keepPacked(const QString& key, const std::shared_ptr<PackedPicture>& picture)
+QStringList PictureCache::packedNames() const
+{
+    QStringList names;
+    for (const Packed& each : packed_)
+        names.push_back(each.name);
+    return names;
+}
+
+void PictureCache::keepPacked(const QString& name, const QString& key,
+                              const std::shared_ptr<PackedPicture>& picture)
 {
     drawingAhead_.removeOne(key);
     if (picture && !packedAt(key)) {
         packedBytes_ += picture->bytes();
-        packed_.push_back({.key = key, .picture = std::move(*picture), .used = ++packedUses_});
+        packed_.push_back(
+            {.name = name, .key = key, .picture = std::move(*picture), .used = ++packedUses_});
         while (packedBytes_ > packedBudgetInBytes) {
             const auto leastUsed = std::ranges::min_element(packed_, {}, &Packed::used);
             packedBytes_ -= leastUsed->picture.bytes();

@@ -56,6 +56,9 @@ public:
     /// already are passed over.
     void drawAhead(std::span<const PictureRequest> requests);
 
+    /// The names of the pictures kept packed, at whatever size, such as "backdrops/village".
+    QStringList packedNames() const;
+
     /// The pictures in folder `folder`, such as "backdrops/village" for "backdrops".
     QStringList namesIn(const QString& folder) const;
 
@@ -69,13 +72,15 @@ private:
 
     /// A picture to draw and pack on another thread.
     struct Packing {
+        QString name;
         QString key;
         QSize size;
         QByteArray svg;
         QRectF part;
     };
     void packOnAThread(std::vector<Packing> jobs);
-    void keepPacked(const QString& key, const std::shared_ptr<PackedPicture>& picture);
+    void keepPacked(const QString& name, const QString& key,
+                    const std::shared_ptr<PackedPicture>& picture);
     /// The packed picture at `key`, if any, marked as just used.
     const PackedPicture* usePacked(const QString& key);
     const PackedPicture* packedAt(const QString& key) const;
@@ -95,6 +100,7 @@ private:
     qsizetype budget_;
     KeptPictures kept_;
     struct Packed {
+        QString name;
         QString key;
         PackedPicture picture;
         /// The count of uses of packed pictures when this one was last used.
