@@ -13,11 +13,12 @@ constexpr Millis drawAheadAfter = 300ms;
 
 } // namespace
 
-Screen::Screen(Item& parent, Shell& shell, const QString& backdrop)
-    : Clip(parent), shell_(shell),
-      drawAhead_(stage().clock().after(drawAheadAfter, [this] { drawBackdropsAhead(*this); }))
+Screen::Screen(Item& parent, Shell& shell, const QString& backdrop, DrawAhead ahead)
+    : Clip(parent), shell_(shell)
 {
     add<Backdrop>(backdrop);
+    if (ahead == DrawAhead::Backdrops)
+        drawAhead_ = stage().clock().after(drawAheadAfter, [this] { drawBackdropsAhead(*this); });
 }
 
 const SafeArea& Screen::safeArea() const

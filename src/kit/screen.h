@@ -6,13 +6,23 @@
 
 namespace kavanti {
 
+/// What a screen draws while it stands, for the screens after it.
+enum class DrawAhead {
+    /// Every backdrop, once the screen has stood a moment, kept packed: for a screen from which a
+    /// child can go anywhere, such as a menu, or back there.
+    Backdrops,
+    /// Nothing: for a screen seen on the way to the main menu, which leads to one screen only.
+    Nothing,
+};
+
 /// What fills the stage: a menu, a lesson, a game. It is made anew on every entry.
 class Screen : public Clip {
 public:
     /// The gap between an edge of the screen and an arrow, or a button along the bottom.
     static constexpr double margin = 10;
 
-    Screen(Item& parent, Shell& shell, const QString& backdrop);
+    Screen(Item& parent, Shell& shell, const QString& backdrop,
+           DrawAhead ahead = DrawAhead::Backdrops);
 
 protected:
     Shell& shell() const { return shell_; }

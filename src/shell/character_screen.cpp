@@ -13,7 +13,7 @@ constexpr double charHeightPad = 50;
 } // namespace
 
 CharacterScreen::CharacterScreen(Item& parent, Shell& shell, Registration& registration)
-    : Screen(parent, shell, "compound"), registration_(registration),
+    : Screen(parent, shell, "compound", DrawAhead::Nothing), registration_(registration),
       prompt_(addNamed<Multilingual>("mcTextSelUser", QRectF(260, 30, 1400, 130),
                                      TextStyle{84, palette::indigo}, text("character.prompt"))),
       form_(addNamed<RegistrationForm>("mcReg", shell.course()))

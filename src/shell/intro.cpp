@@ -15,7 +15,7 @@ constexpr QRectF drumBox(760, 40, 400, 400);
 
 } // namespace
 
-Intro::Intro(Item& parent, Shell& shell) : Screen(parent, shell, "dawn")
+Intro::Intro(Item& parent, Shell& shell) : Screen(parent, shell, "dawn", DrawAhead::Nothing)
 {
     auto& drum = add<Picture>(drumBox, "emblems/drum");
     const auto rock = [&drum](double progress) {
@@ -51,7 +51,7 @@ void Intro::fadeIn(Item& item, Millis delay)
                               apply));
 }
 
-RateBox::RateBox(Item& parent, Shell& shell) : Screen(parent, shell, "village")
+RateBox::RateBox(Item& parent, Shell& shell) : Screen(parent, shell, "village", DrawAhead::Nothing)
 {
     auto& drum = add<Picture>(drumBox, "emblems/drum");
     drum.centreOn(stageRect.center());

@@ -11,7 +11,7 @@ const LanguagePicker::Names pickerNames{
 } // namespace
 
 LanguageScreen::LanguageScreen(Item& parent, Shell& shell, LanguageSetting& setting)
-    : Screen(parent, shell, "dawn"), setting_(setting),
+    : Screen(parent, shell, "dawn", DrawAhead::Nothing), setting_(setting),
       picker_(add<LanguagePicker>(QPointF(960, 540), shell.course(), pickerNames,
                                   [this](Language language) { funcLang(language); })),
       btnLangFront_(addNamed<RoundButton>("btnLangFront", Sign{"forward", palette::palm},

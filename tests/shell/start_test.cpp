@@ -1,5 +1,9 @@
 #include "platform/desktop/desktop.h"
+#include "stage/stage.h"
 #include "support/play.h"
+
+#include <QCoreApplication>
+#include <QThreadPool>
 
 namespace kavanti {
 namespace {
@@ -52,6 +56,38 @@ TEST_F(Start, AsksOnlyForWhatIsNotStored)
     app->wait(rateBoxLength);
     EXPECT_EQ(text("mnLesson"), "Lessons");
     EXPECT_THAT(heard(), ElementsAre("ZivSnd", "tit1_wvr.mp3", "volume 0.1"));
+}
+
+TEST_F(Start, TheScreensOnTheWayToTheMenuDrawNoBackdropAheadAndTheMenuDrawsThemAll)
+{
+    // Stays on the screen shown, with a frame drawn, and gives what is packed once all that was
+    // drawn ahead has arrived. A screen draws ahead after 300 ms; the rate box moves on at 375.
+    const auto stand = [this](Millis time) {
+        Stage& stage = app->app().stage;
+        stage.prepareFrame({}, 1);
+        app->wait(time);
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        return stage.pictures().packedNames();
+    };
+    app.emplace(Driver::Options{.data = data.path(), .assets = findAssets()});
+    EXPECT_THAT(stand(rateBoxLength - 1ms), IsEmpty()) << "intro";
+
+    const std::vector<std::pair<QString, QString>> steps{
+        {"anduserdetails.username=Ọlá", "lang"},
+        {"userlang.lingo=en", "char"},
+        {"anduseremail.email=home@example.org", "ratebox"},
+    };
+    for (const auto& [setting, screen] : steps) {
+        store(setting);
+        start();
+        ASSERT_EQ(app->screen(), screen);
+        EXPECT_THAT(stand(rateBoxLength - 1ms), IsEmpty()) << screen;
+    }
+    const QStringList all = app->app().stage.pictures().namesIn("backdrops");
+    ASSERT_FALSE(all.isEmpty());
+    EXPECT_THAT(stand(1s), testing::UnorderedElementsAreArray(all));
+    EXPECT_EQ(app->screen(), "menu");
 }
 
 TEST_F(Start, ARecordCutShortOrGarbledIsSetAsideAndAskedForAgain)
