@@ -12,6 +12,14 @@ using Start = Play;
 
 const QStringList marks{"mcLangHlt1a", "mcLangHlt2a", "mcLangHlt3a"};
 
+/// Stored one after another, each record lets the app start on the next screen on the way to the
+/// main menu.
+const std::vector<std::pair<QString, QString>> storedAndShown{
+    {"anduserdetails.username=Ọlá", "lang"},
+    {"userlang.lingo=unknown", "char"},
+    {"anduseremail.email=home@example.org", "ratebox"},
+};
+
 TEST_F(Start, TheIntroPlaysItsSoundAndMovesOnAtItsPage105)
 {
     app.emplace(Driver::Options{.data = data.path(), .assets = findAssets()});
@@ -43,12 +51,7 @@ TEST_F(Start, TheLastLanguageTappedCountsAndTheMusicBeginsWithTheCharacters)
 
 TEST_F(Start, AsksOnlyForWhatIsNotStored)
 {
-    const std::vector<std::pair<QString, QString>> steps{
-        {"anduserdetails.username=Ọlá", "lang"},
-        {"userlang.lingo=unknown", "char"},
-        {"anduseremail.email=home@example.org", "ratebox"},
-    };
-    for (const auto& [setting, screen] : steps) {
+    for (const auto& [setting, screen] : storedAndShown) {
         store(setting);
         start();
         EXPECT_EQ(app->screen(), screen);
@@ -73,12 +76,7 @@ TEST_F(Start, TheScreensOnTheWayToTheMenuDrawNoBackdropAheadAndTheMenuDrawsThemA
     app.emplace(Driver::Options{.data = data.path(), .assets = findAssets()});
     EXPECT_THAT(stand(rateBoxLength - 1ms), IsEmpty()) << "intro";
 
-    const std::vector<std::pair<QString, QString>> steps{
-        {"anduserdetails.username=Ọlá", "lang"},
-        {"userlang.lingo=en", "char"},
-        {"anduseremail.email=home@example.org", "ratebox"},
-    };
-    for (const auto& [setting, screen] : steps) {
+    for (const auto& [setting, screen] : storedAndShown) {
         store(setting);
         start();
         ASSERT_EQ(app->screen(), screen);
