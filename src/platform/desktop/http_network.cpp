@@ -1,8 +1,9 @@
 #include "platform/desktop/http_network.h"
 
+#include "platform/desktop/curl_library.h"
+
 #include <QNetworkProxyFactory>
 #include <csignal>
-#include <curl/curl.h>
 #include <map>
 #include <mutex>
 #include <pthread.h>
@@ -10,6 +11,12 @@
 
 namespace kavanti {
 namespace {
+
+/// Only the transfers use it, and they are made once it is loaded.
+const CurlLibrary& curl()
+{
+    return *CurlLibrary::loaded();
+}
 
 /// What a reply's head may take, its status line and all its lines together: far more than any
 /// real server sends. A single line is held to CURL_MAX_HTTP_HEADER by curl itself, as it grows.
@@ -50,8 +57,8 @@ struct Transfer {
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer()
     {
-        curl_easy_cleanup(easy);
-        curl_slist_free_all(headers);
+        curl().easyCleanup(easy);
+        curl().slistFreeAll(headers);
     }
 
     QUrl address;
@@ -77,7 +84,7 @@ size_t readHead(char* bytes, size_t size, size_t count, void* transferAsked)
     if (line != "\r\n" && line != "\n")
         return length;
     long status = 0;
-    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+    curl().easyGetinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
     if (status < 200)
         return length; // an interim answer: the real one follows
     transfer.answered = true;
@@ -91,46 +98,46 @@ size_t refuseBody(char* /*bytes*/, size_t /*size*/, size_t /*count*/, void* /*tr
 
 void prepare(Transfer& transfer, const QByteArray& trusted)
 {
-    CURL* easy = transfer.easy = curl_easy_init();
-    curl_easy_setopt(easy, CURLOPT_URL, transfer.address.toEncoded().constData());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1});
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(transfer.limit.count()));
+    CURL* easy = transfer.easy = curl().easyInit();
+    curl().easySetopt(easy, CURLOPT_URL, transfer.address.toEncoded().constData());
+    curl().easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl().easySetopt(easy, CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1});
+    curl().easySetopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(transfer.limit.count()));
     // No connection is kept, and none is taken from an earlier request: a request that curl
     // finds it sent on a connection already dead would be sent again.
-    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
-    curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl().easySetopt(easy, CURLOPT_FORBID_REUSE, 1L);
+    curl().easySetopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+    curl().easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
     // A name still being looked up when the app quits is left to its own thread.
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROXY, proxyFor(transfer.address).constData());
-    curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L); // a proxy's tunnel is no answer
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, readHead);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, refuseBody);
+    curl().easySetopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    curl().easySetopt(easy, CURLOPT_PROXY, proxyFor(transfer.address).constData());
+    curl().easySetopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L); // a proxy's tunnel is no answer
+    curl().easySetopt(easy, CURLOPT_HEADERFUNCTION, readHead);
+    curl().easySetopt(easy, CURLOPT_HEADERDATA, &transfer);
+    curl().easySetopt(easy, CURLOPT_WRITEFUNCTION, refuseBody);
     if (!trusted.isEmpty()) {
         curl_blob certificates{.data = const_cast<char*>(trusted.constData()),
                                .len = static_cast<size_t>(trusted.size()),
                                .flags = CURL_BLOB_COPY};
-        curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &certificates);
-        curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
-        curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+        curl().easySetopt(easy, CURLOPT_CAINFO_BLOB, &certificates);
+        curl().easySetopt(easy, CURLOPT_CAINFO, nullptr);
+        curl().easySetopt(easy, CURLOPT_CAPATH, nullptr);
     }
 
     // No Accept-Encoding: nothing is read that would need decoding. No Expect either: the
     // body goes at once, never on a sign from the server.
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "Mozilla/5.0");
+    curl().easySetopt(easy, CURLOPT_USERAGENT, "Mozilla/5.0");
     for (const char* header : {"Accept:", "Accept-Language: en-US,*", "Expect:"})
-        transfer.headers = curl_slist_append(transfer.headers, header);
+        transfer.headers = curl().slistAppend(transfer.headers, header);
     if (transfer.body) {
         transfer.headers =
-            curl_slist_append(transfer.headers, "Content-Type: application/x-www-form-urlencoded");
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t{transfer.body->size()});
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.body->constData());
+            curl().slistAppend(transfer.headers, "Content-Type: application/x-www-form-urlencoded");
+        curl().easySetopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t{transfer.body->size()});
+        curl().easySetopt(easy, CURLOPT_POSTFIELDS, transfer.body->constData());
     } else {
-        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+        curl().easySetopt(easy, CURLOPT_NOBODY, 1L);
     }
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
+    curl().easySetopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
 }
 
 } // namespace
@@ -145,9 +152,9 @@ public:
     ~Transfers()
     {
         for (const auto& [easy, transfer] : running_)
-            curl_multi_remove_handle(multi_, easy);
+            curl().multiRemoveHandle(multi_, easy);
         running_.clear();
-        curl_multi_cleanup(multi_);
+        curl().multiCleanup(multi_);
     }
 
     /// From any thread.
@@ -155,14 +162,14 @@ public:
     {
         const std::scoped_lock locked(mutex_);
         arrived_.push_back(std::move(transfer));
-        curl_multi_wakeup(multi_);
+        curl().multiWakeup(multi_);
     }
 
     void stop()
     {
         const std::scoped_lock locked(mutex_);
         stopping_ = true;
-        curl_multi_wakeup(multi_);
+        curl().multiWakeup(multi_);
     }
 
     /// On the network thread, until `stop`.
@@ -184,68 +191,86 @@ public:
             }
             for (auto& transfer : arrived) {
                 prepare(*transfer, trusted_);
-                curl_multi_add_handle(multi_, transfer->easy);
+                curl().multiAddHandle(multi_, transfer->easy);
                 running_.emplace(transfer->easy, std::move(transfer));
             }
 
             int active = 0;
-            curl_multi_perform(multi_, &active);
+            curl().multiPerform(multi_, &active);
             int left = 0;
-            while (const CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+            while (const CURLMsg* message = curl().multiInfoRead(multi_, &left)) {
                 if (message->msg != CURLMSG_DONE)
                     continue;
                 CURL* easy = message->easy_handle;
-                curl_multi_remove_handle(multi_, easy);
+                curl().multiRemoveHandle(multi_, easy);
                 const auto finished = running_.extract(easy);
                 if (finished.mapped()->done)
                     finished.mapped()->done(finished.mapped()->answered);
             }
             // curl wakes earlier for a transfer of its own that falls due.
-            curl_multi_poll(multi_, nullptr, 0, 60'000, nullptr);
+            curl().multiPoll(multi_, nullptr, 0, 60'000, nullptr);
         }
     }
 
 private:
     QByteArray trusted_;
-    CURLM* multi_ = curl_multi_init();
+    CURLM* multi_ = curl().multiInit();
     std::mutex mutex_;
     std::vector<std::unique_ptr<Transfer>> arrived_; // under the mutex
     bool stopping_ = false;                          // under the mutex
     std::map<CURL*, std::unique_ptr<Transfer>> running_;
 };
 
-HttpNetwork::HttpNetwork(HttpLimits limits, QByteArray trusted) : limits_(limits)
+HttpNetwork::HttpNetwork(HttpLimits limits, QByteArray trusted)
+    : limits_(limits), trusted_(std::move(trusted))
 {
-    [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-    transfers_ = std::make_unique<Transfers>(std::move(trusted));
-    thread_ = std::thread([this] { transfers_->run(); });
 }
 
 HttpNetwork::~HttpNetwork()
 {
-    transfers_->stop();
-    thread_.join();
+    if (transfers_) {
+        transfers_->stop();
+        thread_.join();
+    }
+}
+
+HttpNetwork::Transfers* HttpNetwork::transfers()
+{
+    if (!transfers_ && CurlLibrary::loaded()) {
+        transfers_ = std::make_unique<Transfers>(trusted_);
+        thread_ = std::thread([this] { transfers_->run(); });
+    }
+    return transfers_.get();
 }
 
 Subscription HttpNetwork::probe(const QUrl& address, Report report)
 {
     const auto listener = std::make_shared<Report>(std::move(report));
-    auto transfer = std::make_unique<Transfer>(address, limits_.probe);
-    transfer->done = [this, weak = std::weak_ptr(listener)](bool answered) {
+    const auto tell = [this, weak = std::weak_ptr(listener)](bool answered) {
         QMetaObject::invokeMethod(&asker_, [weak, answered] {
             if (const auto stillListening = weak.lock())
                 (*stillListening)(answered);
         });
     };
-    transfers_->add(std::move(transfer));
+    Transfers* const running = transfers();
+    if (!running) {
+        // Without a way to ask, nothing answers.
+        tell(false);
+        return Subscription(listener);
+    }
+    auto transfer = std::make_unique<Transfer>(address, limits_.probe);
+    transfer->done = tell;
+    running->add(std::move(transfer));
     return Subscription(listener);
 }
 
 void HttpNetwork::post(const QUrl& address, const QByteArray& body)
 {
-    auto transfer = std::make_unique<Transfer>(address, limits_.post);
-    transfer->body = body;
-    transfers_->add(std::move(transfer));
+    if (Transfers* const running = transfers()) {
+        auto transfer = std::make_unique<Transfer>(address, limits_.post);
+        transfer->body = body;
+        running->add(std::move(transfer));
+    }
 }
 
 } // namespace kavanti
