@@ -247,10 +247,14 @@ Subscription HttpNetwork::probe(const QUrl& address, Report report)
 {
     const auto listener = std::make_shared<Report>(std::move(report));
     const auto tell = [this, weak = std::weak_ptr(listener)](bool answered) {
-        QMetaObject::invokeMethod(&asker_, [weak, answered] {
-            if (const auto stillListening = weak.lock())
-                (*stillListening)(answered);
-        });
+        // Always later, also when it is told on the asking thread itself.
+        QMetaObject::invokeMethod(
+            &asker_,
+            [weak, answered] {
+                if (const auto stillListening = weak.lock())
+                    (*stillListening)(answered);
+            },
+            Qt::QueuedConnection);
     };
     Transfers* const running = transfers();
     if (!running) {
