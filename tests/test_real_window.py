@@ -79,6 +79,12 @@ class RealWindow(unittest.TestCase):
         self.click("btnRegNo")
         # The music button is harmless to click while waiting for the menu to flag set A.
         self.click("btnMusic1", until=lambda: "setAComplete" in self.record("anduserdetails"))
+        # Only a request loads the network's libraries, and a child who did not register sends
+        # none: they would take megabytes from the first screen on.
+        maps = Path(f"/proc/{app.pid}/maps").read_text(encoding="utf-8").splitlines()
+        loaded = {Path(line.split()[-1]).name for line in maps if "/" in line}
+        network = ("libcurl.", "libproxy.", "libQt6Network.")
+        self.assertEqual(sorted(name for name in loaded if name.startswith(network)), [])
         for name in ("btnHelp", "btnLangSel", "btnSp2", "btnBackHelp", "btnNew", "btnYes", "btnOk",
                      "btnExit"):
             self.click(name)

@@ -5,6 +5,7 @@
 readonly BUILD_PACKAGES=(
     g++ cmake ninja-build pkg-config python3
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libopenal-dev libsndfile1-dev libcurl4-openssl-dev
+    libproxy-dev
     fonts-sil-andika tuxpaint-stamps-default sox lame
     ca-certificates xdg-utils
 )

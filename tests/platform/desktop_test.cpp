@@ -1,4 +1,5 @@
 #include "platform/desktop/desktop.h"
+#include "support/environment.h"
 #include "support/qt.h"
 
 #include <QGuiApplication>
@@ -94,30 +95,6 @@ TEST(Desktop, FailsPushRegistrationLateEnoughToBeHeard)
     const auto listening = push.registrationFailed.subscribe([&] { failed = true; });
     EXPECT_TRUE(QTest::qWaitFor([&] { return failed; }));
 }
-
-/// Sets an environment variable, or unsets it for an empty value, until this ends.
-class Setting {
-public:
-    Setting(const char* name, const QByteArray& value) : name_(name), before_(qgetenv(name))
-    {
-        set(value);
-    }
-    Setting(const Setting&) = delete;
-    Setting& operator=(const Setting&) = delete;
-    ~Setting() { set(before_); }
-
-private:
-    void set(const QByteArray& value)
-    {
-        if (value.isEmpty())
-            qunsetenv(name_);
-        else
-            qputenv(name_, value);
-    }
-
-    const char* name_;
-    QByteArray before_;
-};
 
 TEST(Desktop, NamesNoDataFolderAfterAFolderWhoseNameIsNotUtf8)
 {

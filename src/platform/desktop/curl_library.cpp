@@ -1,6 +1,7 @@
 #include "platform/desktop/curl_library.h"
 
-#include <dlfcn.h>
+#include "platform/desktop/late_library.h"
+
 #include <optional>
 
 namespace kavanti {
@@ -8,32 +9,24 @@ namespace {
 
 std::optional<CurlLibrary> load()
 {
-    // Kept loaded for the rest of the run.
-    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    if (!library)
-        return std::nullopt;
-    bool found = true;
-    const auto symbol = [&]<typename Call>(Call& call, const char* name) {
-        call = reinterpret_cast<Call>(dlsym(library, name));
-        found = found && call;
-    };
+    LateLibrary library("libcurl.so.4");
     CurlLibrary curl{};
-    symbol(curl.globalInit, "curl_global_init");
-    symbol(curl.easyInit, "curl_easy_init");
-    symbol(curl.easySetopt, "curl_easy_setopt");
-    symbol(curl.easyGetinfo, "curl_easy_getinfo");
-    symbol(curl.easyCleanup, "curl_easy_cleanup");
-    symbol(curl.slistAppend, "curl_slist_append");
-    symbol(curl.slistFreeAll, "curl_slist_free_all");
-    symbol(curl.multiInit, "curl_multi_init");
-    symbol(curl.multiAddHandle, "curl_multi_add_handle");
-    symbol(curl.multiRemoveHandle, "curl_multi_remove_handle");
-    symbol(curl.multiPerform, "curl_multi_perform");
-    symbol(curl.multiInfoRead, "curl_multi_info_read");
-    symbol(curl.multiPoll, "curl_multi_poll");
-    symbol(curl.multiWakeup, "curl_multi_wakeup");
-    symbol(curl.multiCleanup, "curl_multi_cleanup");
-    if (!found || curl.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+    library.find(curl.globalInit, "curl_global_init");
+    library.find(curl.easyInit, "curl_easy_init");
+    library.find(curl.easySetopt, "curl_easy_setopt");
+    library.find(curl.easyGetinfo, "curl_easy_getinfo");
+    library.find(curl.easyCleanup, "curl_easy_cleanup");
+    library.find(curl.slistAppend, "curl_slist_append");
+    library.find(curl.slistFreeAll, "curl_slist_free_all");
+    library.find(curl.multiInit, "curl_multi_init");
+    library.find(curl.multiAddHandle, "curl_multi_add_handle");
+    library.find(curl.multiRemoveHandle, "curl_multi_remove_handle");
+    library.find(curl.multiPerform, "curl_multi_perform");
+    library.find(curl.multiInfoRead, "curl_multi_info_read");
+    library.find(curl.multiPoll, "curl_multi_poll");
+    library.find(curl.multiWakeup, "curl_multi_wakeup");
+    library.find(curl.multiCleanup, "curl_multi_cleanup");
+    if (!library.complete() || curl.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
         return std::nullopt;
     return curl;
 }

@@ -1,8 +1,8 @@
 #include "platform/desktop/http_network.h"
 
 #include "platform/desktop/curl_library.h"
+#include "platform/desktop/system_proxies.h"
 
-#include <QNetworkProxyFactory>
 #include <csignal>
 #include <map>
 #include <mutex>
@@ -21,32 +21,6 @@ const CurlLibrary& curl()
 /// What a reply's head may take, its status line and all its lines together: far more than any
 /// real server sends. A single line is held to CURL_MAX_HTTP_HEADER by curl itself, as it grows.
 constexpr size_t headLimit = size_t{64} * 1024;
-
-/// The proxy that Qt Network would take for `address` (from the environment or the desktop's
-/// settings), in curl's words. "" for none, which also keeps curl from looking for one itself.
-QByteArray proxyFor(const QUrl& address)
-{
-    for (const QNetworkProxy& proxy :
-         QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(address))) {
-        QUrl named;
-        if (proxy.type() == QNetworkProxy::NoProxy)
-            return "";
-        if (proxy.type() == QNetworkProxy::HttpProxy)
-            named.setScheme("http");
-        else if (proxy.type() == QNetworkProxy::Socks5Proxy)
-            named.setScheme(proxy.capabilities() & QNetworkProxy::HostNameLookupCapability
-                                ? "socks5h"
-                                : "socks5");
-        else
-            continue;
-        named.setHost(proxy.hostName());
-        named.setPort(proxy.port());
-        named.setUserName(proxy.user());
-        named.setPassword(proxy.password());
-        return named.toEncoded();
-    }
-    return "";
-}
 
 /// One request on a connection of its own.
 struct Transfer {
@@ -96,7 +70,7 @@ size_t refuseBody(char* /*bytes*/, size_t /*size*/, size_t /*count*/, void* /*tr
     return 0;
 }
 
-void prepare(Transfer& transfer, const QByteArray& trusted)
+void prepare(Transfer& transfer, const QByteArray& trusted, const SystemProxies& proxies)
 {
     CURL* easy = transfer.easy = curl().easyInit();
     curl().easySetopt(easy, CURLOPT_URL, transfer.address.toEncoded().constData());
@@ -110,7 +84,10 @@ void prepare(Transfer& transfer, const QByteArray& trusted)
     curl().easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
     // A name still being looked up when the app quits is left to its own thread.
     curl().easySetopt(easy, CURLOPT_QUICK_EXIT, 1L);
-    curl().easySetopt(easy, CURLOPT_PROXY, proxyFor(transfer.address).constData());
+    // The proxy that the system names; "" for none, which also keeps curl from looking for one
+    // itself. Only where the system can't be asked does curl read the environment.
+    if (const auto proxy = proxies.proxyFor(transfer.address))
+        curl().easySetopt(easy, CURLOPT_PROXY, proxy->constData());
     curl().easySetopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L); // a proxy's tunnel is no answer
     curl().easySetopt(easy, CURLOPT_HEADERFUNCTION, readHead);
     curl().easySetopt(easy, CURLOPT_HEADERDATA, &transfer);
@@ -181,6 +158,7 @@ public:
         sigaddset(&pipe, SIGPIPE);
         pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
 
+        const SystemProxies proxies;
         for (;;) {
             std::vector<std::unique_ptr<Transfer>> arrived;
             {
@@ -190,7 +168,7 @@ public:
                 std::swap(arrived, arrived_);
             }
             for (auto& transfer : arrived) {
-                prepare(*transfer, trusted_);
+                prepare(*transfer, trusted_, proxies);
                 curl().multiAddHandle(multi_, transfer->easy);
                 running_.emplace(transfer->easy, std::move(transfer));
             }
