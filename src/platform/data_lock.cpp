@@ -22,12 +22,10 @@ DataLock::DataLock(const QDir& folder, const SystemCalls& calls)
 {
     if (!folder_.isOpen())
         return;
-    // Busy is the answer that another holder gives, so only an interruption is tried again.
-    int result = 0;
-    do
-        result = calls.lock(folder_.descriptor(), LOCK_EX | LOCK_NB);
-    while (result != 0 && errno == EINTR);
-    if (result == 0) {
+    // Busy is the answer that another holder gives, so only an interruption is tried again, and
+    // one that never ends fails the lock.
+    if (retried([&] { return calls.lock(folder_.descriptor(), LOCK_EX | LOCK_NB); }, interrupted) ==
+        0) {
         outcome_ = Outcome::Held;
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <functional>
 #include <sys/file.h>
@@ -20,13 +21,23 @@ struct SystemCalls {
         [](int folder, const char* name, int flags, mode_t mode) {
             return ::openat(folder, name, flags, mode);
         };
+    /// What `name` within the open folder `folder` is, past any links, as `fstatat` says.
+    std::function<int(int folder, const char* name, struct stat* status)> status =
+        [](int folder, const char* name, struct stat* status) {
+            return ::fstatat(folder, name, status, 0);
+        };
     std::function<int(const char* path, mode_t mode)> makeFolder = ::mkdir;
     std::function<ssize_t(int descriptor, void* buffer, size_t size)> read = ::read;
     std::function<ssize_t(int descriptor, const void* buffer, size_t size)> write = ::write;
     std::function<int(int descriptor, mode_t mode)> setMode = ::fchmod;
+    /// Changes the mode of `name` within the open folder `folder`, past any links.
+    std::function<int(int folder, const char* name, mode_t mode)> setModeOf =
+        [](int folder, const char* name, mode_t mode) { return ::fchmodat(folder, name, mode, 0); };
     std::function<int(int descriptor)> sync = ::fsync;
-    std::function<int(int fromFolder, const char* from, int toFolder, const char* to)> rename =
-        ::renameat;
+    /// Renames as `renameat2` does, which with no flags is `renameat`.
+    std::function<int(int fromFolder, const char* from, int toFolder, const char* to,
+                      unsigned int flags)>
+        rename = ::renameat2;
     std::function<int(int descriptor, int operation)> lock = ::flock;
 };
 
@@ -36,14 +47,21 @@ inline bool worthRetrying(int error)
     return error == EINTR || error == EAGAIN;
 }
 
-/// Makes `call` until it succeeds or fails for a reason other than being interrupted or busy; a
-/// system that stays busy gets a bounded number of tries. Gives the last answer, with its `errno`.
+/// Whether a call that failed with `error` was only interrupted.
+inline bool interrupted(int error)
+{
+    return error == EINTR;
+}
+
+/// Makes `call` until it succeeds or fails for a reason that isn't `worth` another try, by
+/// default being interrupted or busy; a system that keeps failing so gets a bounded number of
+/// tries. Gives the last answer, with its `errno`.
 template <typename Call>
-auto retried(Call call)
+auto retried(Call call, bool (*worth)(int error) = worthRetrying)
 {
     constexpr int tries = 100;
     auto result = call();
-    for (int tried = 1; result < 0 && worthRetrying(errno) && tried < tries; ++tried)
+    for (int tried = 1; result < 0 && worth(errno) && tried < tries; ++tried)
         result = call();
     return result;
 }

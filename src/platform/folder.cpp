@@ -13,8 +13,8 @@ int makePath(const QString& path, const SystemCalls& calls)
     for (qsizetype end = 0; end != -1;) {
         end = whole.indexOf('/', end + 1);
         const QByteArray step = end == -1 ? whole : whole.left(end);
-        // As QDir makes folders: with what the umask leaves of every right.
-        if (retried([&] { return calls.makeFolder(step.constData(), 0777); }) != 0 &&
+        // For their owner alone, as the desktop's data folders are, whatever the umask allows.
+        if (retried([&] { return calls.makeFolder(step.constData(), S_IRWXU); }) != 0 &&
             errno != EEXIST)
             return errno;
     }

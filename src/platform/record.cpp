@@ -2,10 +2,14 @@
 
 #include <QDebug>
 #include <QJsonDocument>
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 namespace kavanti {
 namespace {
@@ -66,8 +70,8 @@ struct Content {
         Nothing,
         /// Something that can't be a record, such as a pipe or a file too large for one.
         NotARecord,
-        /// A file that this user may not open, now or at any later start, for the reason that
-        /// `error` gives.
+        /// A file of another user's that this user's modes don't let it read, now or at any later
+        /// start, for the reason that `error` gives.
         Refused,
         /// What the system failed to read, for the reason that `error` gives; it may well be a
         /// good record, and the system may read it next time.
@@ -94,23 +98,65 @@ Content openingFailure(int error)
     case ENXIO:
     case ENODEV:
         return {Content::Kind::NotARecord, {}};
-    // Such as a file left by another user, or by this one as root, that only its owner may read.
-    case EACCES:
-    case EPERM:
-        return {Content::Kind::Refused, {}, error};
     default:
         return failure(error);
     }
 }
 
-/// The content of a regular file that holds at most `Record::largestFile` bytes.
-Content readRecordFile(int folder, const QByteArray& name, const SystemCalls& calls)
+bool isOneOfThisUsersGroups(gid_t group)
 {
-    // A pipe opened for reading would wait for a writer, so nothing waits here; and the kind of
-    // file is asked of what was opened, as the name may have changed hands in between.
-    const Descriptor file(folder, name, O_RDONLY | O_NONBLOCK | O_NOCTTY, 0, calls);
-    if (!file.isOpen())
-        return openingFailure(file.error());
+    if (group == getegid())
+        return true;
+    std::vector<gid_t> groups(std::max(getgroups(0, nullptr), 0));
+    groups.resize(std::max(getgroups(static_cast<int>(groups.size()), groups.data()), 0));
+    return std::ranges::find(groups, group) != groups.end();
+}
+
+/// Whether the modes of a file with `status` let this user read it: those of its owner, of its
+/// group or of the rest, whichever this user is.
+bool modesLetThisUserRead(const struct stat& status)
+{
+    if (status.st_uid == geteuid())
+        return (status.st_mode & S_IRUSR) != 0;
+    if (isOneOfThisUsersGroups(status.st_gid))
+        return (status.st_mode & S_IRGRP) != 0;
+    return (status.st_mode & S_IROTH) != 0;
+}
+
+/// What a refusal to open a record says of it, by what its folder says of the file.
+enum class Refusal {
+    /// The file is another user's, and its modes don't let this user read it.
+    Others,
+    /// The file is this user's, and the owner's rights were given back to it.
+    RightsGivenBack,
+    /// Anything else, such as a folder that can't be searched, a scanner or a security module:
+    /// it may well pass.
+    MayPass,
+};
+
+Refusal refusalOf(int folder, const QByteArray& name, const SystemCalls& calls)
+{
+    struct stat status {};
+    if (calls.status(folder, name.constData(), &status) != 0)
+        return Refusal::MayPass;
+    if (status.st_uid != geteuid())
+        return modesLetThisUserRead(status) ? Refusal::MayPass : Refusal::Others;
+    // Its owner may always give the rights back, as a backup restored without its modes or a
+    // chmod may have taken them, and a flush's copy is given them too.
+    if ((status.st_mode & S_IRUSR) == 0 &&
+        retried([&] {
+            return calls.setModeOf(folder, name.constData(),
+                                   (status.st_mode & ALLPERMS) | S_IRUSR | S_IWUSR);
+        }) == 0)
+        return Refusal::RightsGivenBack;
+    return Refusal::MayPass;
+}
+
+/// The content of an open file, where it is a regular file that holds at most
+/// `Record::largestFile` bytes.
+Content contentOf(const Descriptor& file, const SystemCalls& calls)
+{
+    // The kind of file is asked of what was opened, as the name may have changed hands since.
     struct stat status {};
     if (fstat(file.number(), &status) != 0)
         return failure(errno);
@@ -129,6 +175,31 @@ Content readRecordFile(int folder, const QByteArray& name, const SystemCalls& ca
         content.append(buffer.data(), got);
         if (content.size() > Record::largestFile)
             return {Content::Kind::NotARecord, {}};
+    }
+}
+
+/// The content of the file at `name`, which a refusal that may pass is given a moment to let go of.
+Content readRecordFile(int folder, const QByteArray& name, const SystemCalls& calls)
+{
+    // A refusal that may pass gets this many tries, this far apart, before the file is left
+    // unread for the run.
+    constexpr int tries = 6;
+    constexpr std::chrono::milliseconds pause(50);
+    for (int tried = 1;; ++tried) {
+        // A pipe opened for reading would wait for a writer, so nothing waits here.
+        const Descriptor file(folder, name, O_RDONLY | O_NONBLOCK | O_NOCTTY, 0, calls);
+        if (file.isOpen())
+            return contentOf(file, calls);
+        const int error = file.error();
+        if (error != EACCES && error != EPERM)
+            return openingFailure(error);
+        const Refusal refusal = refusalOf(folder, name, calls);
+        if (refusal == Refusal::Others)
+            return {Content::Kind::Refused, {}, error};
+        if (tried >= tries)
+            return failure(error);
+        if (refusal == Refusal::MayPass)
+            std::this_thread::sleep_for(pause);
     }
 }
 
@@ -153,38 +224,45 @@ bool isThere(const Place& place)
 }
 
 /// Moves what stands at `place` to the first free name of the form `NAME.unreadable-N`, without
-/// ever taking the place of anything, and tells whether nothing stands at `place` now. `aside`
-/// takes the name it was given, if it was moved.
-bool setAside(const Place& place, QByteArray* aside = nullptr)
+/// ever taking the place of anything. Gives 0 where nothing stands at `place` now, else why
+/// something still does, as `errno` said. `aside` takes the name it was given, if it was moved.
+int setAside(const Place& place, const SystemCalls& calls, QByteArray* aside = nullptr)
 {
+    // Far more names than a folder holds; each name tried is one that stands taken.
+    constexpr int mostNames = 1'000'000;
     const int folder = place.folder.descriptor();
     const char* from = place.name.constData();
-    for (int attempt = 1;; ++attempt) {
+    for (int attempt = 1; attempt <= mostNames; ++attempt) {
         const QByteArray to = place.name + ".unreadable-" + QByteArray::number(attempt);
-        int moved = retried(
-            [&] { return renameat2(folder, from, folder, to.constData(), RENAME_NOREPLACE); });
-        const int error = errno;
+        const auto rename = [&](unsigned int flags) {
+            return retried(
+                [&] { return calls.rename(folder, from, folder, to.constData(), flags); });
+        };
+        int moved = rename(RENAME_NOREPLACE);
+        int error = errno;
         // A file system that can't promise to replace nothing is asked first.
         if (moved != 0 && error == EINVAL && !isThere({place.folder, to})) {
-            moved = renameat(folder, from, folder, to.constData());
-            if (moved != 0)
-                return false;
+            moved = rename(0);
+            error = errno;
         }
         if (moved == 0) {
             if (aside)
                 *aside = to;
-            return true;
+            return 0;
         }
         if (error == ENOENT)
-            return !isThere(place);
-        if (error != EEXIST && error != EINVAL)
-            return false;
+            return isThere(place) ? ENOENT : 0;
+        // A file system that calls a free name taken would call every other name taken too.
+        const bool taken = (error == EEXIST || error == EINVAL) && isThere({place.folder, to});
+        if (!taken)
+            return error;
     }
+    return EEXIST;
 }
 
 /// Frees the name of a flush's copy: a file or a link there is removed, without following it,
 /// and anything else is set aside.
-bool clearTheWay(const Place& copy)
+bool clearTheWay(const Place& copy, const SystemCalls& calls)
 {
     const int folder = copy.folder.descriptor();
     struct stat status {};
@@ -193,7 +271,7 @@ bool clearTheWay(const Place& copy)
     if (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode))
         return retried([&] { return unlinkat(folder, copy.name.constData(), 0); }) == 0 ||
                errno == ENOENT;
-    return setAside(copy);
+    return setAside(copy, calls) == 0;
 }
 
 bool writeAll(int descriptor, const QByteArray& bytes, const SystemCalls& calls)
@@ -212,9 +290,10 @@ bool writeAll(int descriptor, const QByteArray& bytes, const SystemCalls& calls)
 /// it did.
 bool synced(int descriptor, const SystemCalls& calls)
 {
-    // A file system that has no sync for this kind of file has nothing more to offer.
+    // A file system that has no sync for this kind of file, or none at all, has nothing more to
+    // offer.
     return retried([&] { return calls.sync(descriptor); }) == 0 || errno == EINVAL ||
-           errno == EROFS;
+           errno == EROFS || errno == EOPNOTSUPP;
 }
 
 } // namespace
@@ -235,12 +314,13 @@ Record::Record(const Folder& folder, const QString& name, SystemCalls calls)
     case Content::Kind::Refused: {
         // It will be refused at every start, so it is kept aside, and the record begins anew.
         QByteArray aside;
-        unreadableFileInTheWay_ = !setAside(place, &aside);
+        const int error = setAside(place, calls_, &aside);
+        unreadableFileInTheWay_ = error != 0;
         qWarning().noquote()
             << (unreadableFileInTheWay_
-                    ? QString("kavanti: the record %1 may not be read (%2), and it could not be "
-                              "set aside, so it is stored anew once it can be")
-                          .arg(name, reason(content.error))
+                    ? QString("kavanti: the record %1 may not be read (%2), and it can't be set "
+                              "aside (%3), so nothing is stored in its place while it stays there")
+                          .arg(name, reason(content.error), reason(error))
                     : QString("kavanti: the record %1 may not be read (%2), so it is set aside "
                               "as %3 and stored anew")
                           .arg(name, reason(content.error), QFile::decodeName(aside)));
@@ -253,13 +333,19 @@ Record::Record(const Folder& folder, const QString& name, SystemCalls calls)
         }
         [[fallthrough]];
     case Content::Kind::NotARecord:
-        unreadableFileInTheWay_ = !setAside(place);
+        if (const int error = setAside(place, calls_)) {
+            unreadableFileInTheWay_ = true;
+            qWarning().noquote() << QString("kavanti: the record %1 holds no record, and it can't "
+                                            "be set aside (%2), so nothing is stored in its place "
+                                            "while it stays there")
+                                        .arg(name, reason(error));
+        }
         break;
     case Content::Kind::Nothing:
         break;
     }
     if (const auto target = finalPlaceOf(place))
-        clearTheWay({target->folder, unfinishedCopyOf(target->name)});
+        clearTheWay({target->folder, unfinishedCopyOf(target->name)}, calls_);
 }
 
 std::optional<QString> Record::read(const QString& key) const
@@ -280,7 +366,7 @@ void Record::flush()
     if (!unsaved_ || unread_)
         return;
     if (unreadableFileInTheWay_)
-        unreadableFileInTheWay_ = !setAside({folder_, file_});
+        unreadableFileInTheWay_ = setAside({folder_, file_}, calls_) != 0;
     unsaved_ = unreadableFileInTheWay_ || !save();
 }
 
@@ -315,7 +401,7 @@ bool Record::save() const
         return false;
     const int folder = target->folder.descriptor();
     const Place copy{target->folder, unfinishedCopyOf(target->name)};
-    if (!clearTheWay(copy))
+    if (!clearTheWay(copy, calls_))
         return false;
     // Whatever may be swapped in at the copy's name in between, a link, a pipe or a file, this
     // neither follows it nor waits for it: it makes a file of its own or fails. In a folder that
@@ -332,7 +418,7 @@ bool Record::save() const
         writeAll(file.number(), json, calls_) && synced(file.number(), calls_) && file.close();
     if (!written || retried([&] {
                         return calls_.rename(folder, copy.name.constData(), folder,
-                                             target->name.constData());
+                                             target->name.constData(), 0);
                     }) != 0) {
         unlinkat(folder, copy.name.constData(), 0);
         return false;

@@ -16,11 +16,14 @@ public:
 
     /// A record that doesn't exist yet opens empty. So does one whose file can't be a record, and
     /// that file is set aside under another name: anything but a regular file, one larger than
-    /// `largestFile`, or one that doesn't hold a JSON object; and so does one that this user may
-    /// never open, which is said in one line. A record that the system fails to read for a while
-    /// opens empty too, but its file stays as it is, and no flush of this run writes it. What an
-    /// interrupted flush left behind is cleared away. The file is found, made and replaced within
-    /// `folder` alone, and every call goes through `calls`.
+    /// `largestFile`, or one that doesn't hold a JSON object; and so does one whose file is
+    /// another user's and whose modes don't let this user read it, which is said in one line. A
+    /// file of this user's whose modes deny its owner is given the owner's rights back and read.
+    /// A record that the system fails to read, or refuses for a reason that may pass and still
+    /// refuses a moment later, opens empty too, but its file stays as it is, no flush of this run
+    /// writes it, and that is said in one line. What an interrupted flush left behind is cleared
+    /// away. The file is found, made and replaced within `folder` alone, and every call goes
+    /// through `calls`.
     Record(const Folder& folder, const QString& name, SystemCalls calls = {});
     Record(const Record&) = delete;
     Record& operator=(const Record&) = delete;

@@ -122,6 +122,10 @@ TEST_F(DataLocks, StopACopyThatCannotHaveOneUnlessTheSystemKeepsNoLocks)
          Outcome::Failed,
          "Permission denied"},
         {"a lock that fails", {Call::Lock, EIO}, Outcome::Failed, "Input/output error"},
+        {"a lock that stays interrupted",
+         {Call::Lock, EINTR, 1 << 30},
+         Outcome::Failed,
+         "Interrupted system call"},
         {"a file system without locks", {Call::Lock, ENOLCK}, Outcome::NoLocks, ""},
         {"a file system that can't lock", {Call::Lock, EOPNOTSUPP}, Outcome::NoLocks, ""},
         {"an interrupted making", {Call::MakeFolder, EINTR, 3}, Outcome::Held, ""},
@@ -151,6 +155,27 @@ TEST_F(DataLocks, StopACopyThatCannotHaveOneUnlessTheSystemKeepsNoLocks)
     const DataLock blocked(temporary.filePath("data"));
     EXPECT_EQ(blocked.outcome(), Outcome::Failed);
     EXPECT_EQ(blocked.error(), ENOTDIR);
+}
+
+TEST_F(DataLocks, MakeTheFoldersThatAreMissingForTheirOwnerAloneWhateverTheUmask)
+{
+    const QString above = temporary.filePath("not");
+    QDir().mkpath(above);
+    QFile::setPermissions(above, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                     QFile::ReadOther | QFile::ExeOther);
+    const QFileDevice::Permissions before = QFile::permissions(above);
+    const mode_t umaskBefore = umask(0);
+    {
+        const DataLock lock(folder);
+        EXPECT_EQ(lock.outcome(), Outcome::Held);
+    }
+    umask(umaskBefore);
+    const QFileDevice::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner |
+                                               QFile::ExeOwner | QFile::ReadUser |
+                                               QFile::WriteUser | QFile::ExeUser;
+    for (const QString& made : {temporary.filePath("not/made"), folder.path()})
+        EXPECT_EQ(QFile::permissions(made), ownerOnly) << made.toStdString();
+    EXPECT_EQ(QFile::permissions(above), before);
 }
 
 TEST_F(DataLocks, KeepWhatTheRecordsWriteInTheFolderTheyLockWhereverItsNameComesToLead)

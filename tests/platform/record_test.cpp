@@ -131,15 +131,13 @@ void makePipe(const QString& path)
     mkfifo(QFile::encodeName(path).constData(), S_IRUSR | S_IWUSR);
 }
 
-TEST_F(Records, SetAsideWhatCannotBeARecordOrIsRefusedForGoodAndKeepWhatTheSystemFailedToRead)
+TEST_F(Records, SetAsideWhatCannotBeARecordAndKeepWhatTheSystemFailedToRead)
 {
     using Call = Fault::Call;
     enum class Then {
         Read,
         /// Moved to a name of its own, and the record opens empty.
         SetAside,
-        /// The same, and said in one line.
-        SetAsideAndSaid,
         /// Left as it is, not written in this run, and said in one line.
         Kept,
     };
@@ -180,8 +178,6 @@ TEST_F(Records, SetAsideWhatCannotBeARecordOrIsRefusedForGoodAndKeepWhatTheSyste
         {"a read that fails", good, {Call::Read, EIO}, Then::Kept},
         {"no descriptors left", good, {Call::Open, EMFILE}, Then::Kept},
         {"no memory left", good, {Call::Open, ENOMEM}, Then::Kept},
-        {"a file that this user may not read", good, {Call::Open, EACCES}, Then::SetAsideAndSaid},
-        {"a file that this user may never open", good, {Call::Open, EPERM}, Then::SetAsideAndSaid},
         {"no open files left in the system", good, {Call::Open, ENFILE}, Then::Kept},
         {"an open that stays interrupted", good, {Call::Open, EINTR, 100}, Then::Kept},
     };
@@ -208,12 +204,6 @@ TEST_F(Records, SetAsideWhatCannotBeARecordOrIsRefusedForGoodAndKeepWhatTheSyste
             EXPECT_THAT(files(), ElementsAre("user.json")) << what;
             EXPECT_THAT(said, testing::IsEmpty()) << what;
             break;
-        case Then::SetAsideAndSaid:
-            EXPECT_THAT(said, ElementsAre(testing::AllOf(
-                                  testing::HasSubstr(strerror(fault.error)),
-                                  testing::HasSubstr("set aside as user.json.unreadable-1"))))
-                << what;
-            [[fallthrough]];
         case Then::SetAside:
             EXPECT_EQ(stored(), QJsonObject({{"key", "value"}})) << what;
             EXPECT_EQ(kindAt(file + ".unreadable-1"), kind) << what;
@@ -230,6 +220,191 @@ TEST_F(Records, SetAsideWhatCannotBeARecordOrIsRefusedForGoodAndKeepWhatTheSyste
         }
         QDir(folder.path()).removeRecursively();
         folder.mkpath(".");
+    }
+}
+
+/// A system on which opening a record is refused, and what its folder says of the file.
+struct Refusal {
+    int error = EACCES;
+    enum class Lasts {
+        /// One open is refused, as an on-access scanner may refuse one.
+        Once,
+        /// Every open is refused until the record has been opened, as when the folder has its
+        /// search right back a moment later.
+        WhileOpening,
+    };
+    Lasts lasts = Lasts::Once;
+    /// What the folder says of the file: none where it can't be searched, and another user for
+    /// the owner where it is another's.
+    enum class Status { AsItIs, Refused, AnotherOwner };
+    Status status = Status::AsItIs;
+};
+
+SystemCalls refusing(const Refusal& refusal, const std::shared_ptr<bool>& opened)
+{
+    const auto refused = std::make_shared<int>(0);
+    const SystemCalls system;
+    SystemCalls calls;
+    // A flush's copy is made, not opened, and is never refused here.
+    calls.open = [=](int folder, const char* name, int flags, mode_t mode) {
+        const bool refuses = refusal.lasts == Refusal::Lasts::Once ? *refused == 0 : !*opened;
+        if (refuses && (flags & O_CREAT) == 0) {
+            ++*refused;
+            errno = refusal.error;
+            return -1;
+        }
+        return system.open(folder, name, flags, mode);
+    };
+    calls.status = [=](int folder, const char* name, struct stat* status) {
+        if (refusal.status == Refusal::Status::Refused && !*opened) {
+            errno = EACCES;
+            return -1;
+        }
+        const int result = system.status(folder, name, status);
+        if (refusal.status == Refusal::Status::AnotherOwner)
+            status->st_uid = geteuid() + 1;
+        return result;
+    };
+    return calls;
+}
+
+TEST_F(Records, SetAsideOnlyAnotherUsersRecordThatThisUserMayNotReadAndKeepEveryOtherThatIsRefused)
+{
+    using Lasts = Refusal::Lasts;
+    using Status = Refusal::Status;
+    enum class Then {
+        Read,
+        /// Moved to a name of its own, said in one line, and the record opens empty.
+        SetAside,
+        /// Left as it is, not written in this run, and said in one line.
+        Kept,
+    };
+    struct Case {
+        const char* what;
+        /// The modes that the record's file is given.
+        QFile::Permissions modes;
+        Refusal refusal;
+        Then then;
+    };
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    const std::vector<Case> cases{
+        {"another user's record that only its owner may read",
+         ownerOnly,
+         {EACCES, Lasts::WhileOpening, Status::AnotherOwner},
+         Then::SetAside},
+        {"another user's record that only its owner may open",
+         ownerOnly,
+         {EPERM, Lasts::WhileOpening, Status::AnotherOwner},
+         Then::SetAside},
+        // The modes let this user read it, so something else refuses, and that may pass.
+        {"another user's record that anybody may read",
+         ownerOnly | QFile::ReadGroup | QFile::ReadOther,
+         {EACCES, Lasts::WhileOpening, Status::AnotherOwner},
+         Then::Kept},
+        {"this user's record with no rights at all", {}, {}, Then::Read},
+        {"this user's record that its owner may not read",
+         QFile::WriteOwner | QFile::ReadGroup,
+         {},
+         Then::Read},
+        {"a refusal that passes", ownerOnly, {EACCES}, Then::Read},
+        {"a denial that passes", ownerOnly, {EPERM}, Then::Read},
+        {"a folder that can't be searched at the start and can a moment later",
+         ownerOnly,
+         {EACCES, Lasts::WhileOpening, Status::Refused},
+         Then::Kept},
+        {"a refusal of this user's record at every try",
+         ownerOnly,
+         {EACCES, Lasts::WhileOpening},
+         Then::Kept},
+        {"a denial of this user's record at every try",
+         ownerOnly,
+         {EPERM, Lasts::WhileOpening},
+         Then::Kept},
+    };
+    const QByteArray good = R"({"userPoints": "1200"})";
+    for (const auto& [what, modes, refusal, then] : cases) {
+        writeFile(file, good);
+        QFile::setPermissions(file, modes);
+        const auto opened = std::make_shared<bool>(false);
+        const Warnings warnings;
+        {
+            Record record(Folder(folder), "user", refusing(refusal, opened));
+            *opened = true;
+            EXPECT_EQ(record.read("userPoints"),
+                      then == Then::Read ? std::optional<QString>("1200") : std::nullopt)
+                << what;
+            if (then == Then::Read) {
+                EXPECT_TRUE(QFile::permissions(file).testFlags(ownerOnly)) << what;
+            }
+            record.write("userPoints", "1700");
+            record.flush();
+        }
+        const std::vector<std::string> said = warnings.lines();
+        switch (then) {
+        case Then::Read:
+            EXPECT_THAT(said, testing::IsEmpty()) << what;
+            EXPECT_EQ(stored(), QJsonObject({{"userPoints", "1700"}})) << what;
+            EXPECT_THAT(files(), ElementsAre("user.json")) << what;
+            break;
+        case Then::SetAside:
+            EXPECT_THAT(said, ElementsAre(testing::AllOf(
+                                  testing::HasSubstr(strerror(refusal.error)),
+                                  testing::HasSubstr("set aside as user.json.unreadable-1"))))
+                << what;
+            EXPECT_EQ(stored(), QJsonObject({{"userPoints", "1700"}})) << what;
+            EXPECT_EQ(readFile(file + ".unreadable-1"), good) << what;
+            EXPECT_THAT(files(),
+                        testing::UnorderedElementsAre("user.json", "user.json.unreadable-1"))
+                << what;
+            break;
+        case Then::Kept:
+            EXPECT_THAT(said,
+                        ElementsAre(testing::AllOf(testing::HasSubstr(strerror(refusal.error)),
+                                                   testing::HasSubstr("stays as it is"))))
+                << what;
+            EXPECT_EQ(readFile(file), good) << what;
+            EXPECT_THAT(files(), ElementsAre("user.json")) << what;
+            EXPECT_EQ(Record(Folder(folder), "user").read("userPoints"), "1200") << what;
+            break;
+        }
+        QDir(folder.path()).removeRecursively();
+        folder.mkpath(".");
+    }
+}
+
+TEST_F(Records, GoOnWithOneLineWhereEveryNameToSetAFileAsideIsSaidToBeTaken)
+{
+    const QByteArray notARecord = "[1]";
+    const std::vector<std::pair<const char*, SystemCalls>> cases{
+        {"a file that holds no record", withFault({Fault::Call::Rename, EEXIST, 1 << 30})},
+        {"another user's record",
+         [] {
+             SystemCalls calls = withFault({Fault::Call::Rename, EEXIST, 1 << 30});
+             const auto opened = std::make_shared<bool>(false);
+             const SystemCalls refused = refusing(
+                 {EACCES, Refusal::Lasts::WhileOpening, Refusal::Status::AnotherOwner}, opened);
+             calls.open = refused.open;
+             calls.status = refused.status;
+             return calls;
+         }()},
+    };
+    for (const auto& [what, calls] : cases) {
+        writeFile(file, notARecord);
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        const Warnings warnings;
+        {
+            Record record(Folder(folder), "user", calls);
+            EXPECT_FALSE(record.has("k")) << what;
+            record.write("userPoints", "1700");
+            record.flush();
+            EXPECT_EQ(record.read("userPoints"), "1700") << what;
+        }
+        EXPECT_THAT(warnings.lines(), ElementsAre(testing::AllOf(
+                                          testing::HasSubstr("can't be set aside (File exists)"),
+                                          testing::HasSubstr("nothing is stored"))))
+            << what;
+        EXPECT_EQ(readFile(file), notARecord) << what;
+        EXPECT_THAT(files(), ElementsAre("user.json")) << what;
     }
 }
 
@@ -411,6 +586,7 @@ TEST_F(Records, StoreAnywayWhatAStepThatKeepsNothingSafeRefusesAndTryAgainWhatIs
         {"an interrupted rename", {Call::Rename, EINTR, 3}, Then::Stored},
         {"an interrupted sync of the folder", {Call::Sync, EINTR, 1, 1}, Then::Stored},
         {"a file system without sync", {Call::Sync, EINVAL, 2}, Then::Stored},
+        {"a file system that offers no sync", {Call::Sync, EOPNOTSUPP, 2}, Then::Stored},
         {"a copy that can't be made", {Call::Open, EACCES, 1, 1}, Then::StoredByTheNextFlush},
         {"a write that fails", {Call::Write, EIO}, Then::StoredByTheNextFlush},
         {"a full disk", {Call::Write, ENOSPC}, Then::StoredByTheNextFlush},

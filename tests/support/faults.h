@@ -54,8 +54,9 @@ inline SystemCalls withFault(const Fault& fault)
     calls.sync = [failing](int descriptor) {
         return failing(Call::Sync) ? -1 : ::fsync(descriptor);
     };
-    calls.rename = [failing](int fromFolder, const char* from, int toFolder, const char* to) {
-        return failing(Call::Rename) ? -1 : ::renameat(fromFolder, from, toFolder, to);
+    calls.rename = [failing](int fromFolder, const char* from, int toFolder, const char* to,
+                             unsigned int flags) {
+        return failing(Call::Rename) ? -1 : ::renameat2(fromFolder, from, toFolder, to, flags);
     };
     calls.lock = [failing](int descriptor, int operation) {
         return failing(Call::Lock) ? -1 : ::flock(descriptor, operation);
