@@ -131,16 +131,18 @@ void makePipe(const QString& path)
     mkfifo(QFile::encodeName(path).constData(), S_IRUSR | S_IWUSR);
 }
 
+/// What becomes of a record's file once it is opened.
+enum class Then {
+    Read,
+    /// Moved to a name of its own, and the record opens empty.
+    SetAside,
+    /// Left as it is, not written in this run, and said in one line.
+    Kept,
+};
+
 TEST_F(Records, SetAsideWhatCannotBeARecordAndKeepWhatTheSystemFailedToRead)
 {
     using Call = Fault::Call;
-    enum class Then {
-        Read,
-        /// Moved to a name of its own, and the record opens empty.
-        SetAside,
-        /// Left as it is, not written in this run, and said in one line.
-        Kept,
-    };
     struct Case {
         const char* what;
         std::function<void(const QString&)> make;
@@ -272,13 +274,7 @@ TEST_F(Records, SetAsideOnlyAnotherUsersRecordThatThisUserMayNotReadAndKeepEvery
 {
     using Lasts = Refusal::Lasts;
     using Status = Refusal::Status;
-    enum class Then {
-        Read,
-        /// Moved to a name of its own, said in one line, and the record opens empty.
-        SetAside,
-        /// Left as it is, not written in this run, and said in one line.
-        Kept,
-    };
+    // Each file set aside here is said to be in one line.
     struct Case {
         const char* what;
         /// The modes that the record's file is given.
