@@ -173,6 +173,12 @@ Answer sendForever(const QByteArray& start, const QByteArray& again)
     };
 }
 
+/// Sends `answer` and nothing more, keeping the connection open.
+Answer sendOnce(const QByteArray& answer)
+{
+    return [answer](QTcpSocket& client) { client.write(answer); };
+}
+
 /// An answer that comes a byte at a time and never reaches the end of its headers.
 void trickle(QTcpSocket& client)
 {
@@ -293,6 +299,9 @@ TEST(HttpNetwork, AHeadThatNeverEndsIsGivenUpAfterABoundedRead)
         {"endless lines", sendForever("HTTP/1.1 200 OK\r\n", "X-Line: z\r\n")},
         {"endless interim answers", sendForever("", "HTTP/1.1 100 Continue\r\n\r\n")},
         {"an endless status line", sendForever("HTTP/1.1 200 ", "O")},
+        // Whole, but larger than any real server's, though within what curl takes of a head.
+        {"200 KB of short lines",
+         sendOnce("HTTP/1.1 200 OK\r\n" + QByteArray("X-Line: z\r\n").repeated(20'000) + "\r\n")},
     };
     // Limits far beyond the wait, so that only the bound on the head can end the connections.
     TrustingNetwork network({.probe = 1h, .post = 1h});
