@@ -60,6 +60,17 @@ class Installed(unittest.TestCase):
             app.terminate()
             app.communicate(timeout=PATIENCE_SECONDS)
 
+    def test_what_it_puts_down_names_the_libraries_it_needs(self):
+        """So that a package made the usual way brings them, the network's among them, though the
+        app opens those only when the first request is made."""
+        needed = set()
+        for file in self.prefix.rglob("*"):
+            if file.is_file() and file.read_bytes()[:4] == b"\x7fELF":
+                dynamic = subprocess.run(["readelf", "-d", file], capture_output=True, text=True,
+                                         check=True).stdout
+                needed |= set(re.findall(r"\(NEEDED\)\s+Shared library: \[(.+)\]", dynamic))
+        self.assertLessEqual({"libcurl.so.4", "libproxy.so.1"}, needed)
+
     def test_its_desktop_entry_starts_and_shows_what_was_installed(self):
         entries = list((self.prefix / "share" / "applications").glob("*.desktop"))
         self.assertEqual(len(entries), 1)

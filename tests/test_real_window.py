@@ -83,7 +83,7 @@ class RealWindow(unittest.TestCase):
         # none: they would take megabytes from the first screen on.
         maps = Path(f"/proc/{app.pid}/maps").read_text(encoding="utf-8").splitlines()
         loaded = {Path(line.split()[-1]).name for line in maps if "/" in line}
-        network = ("libcurl.", "libproxy.", "libQt6Network.")
+        network = ("kavanti-network.", "libcurl.", "libproxy.", "libQt6Network.")
         self.assertEqual(sorted(name for name in loaded if name.startswith(network)), [])
         for name in ("btnHelp", "btnLangSel", "btnSp2", "btnBackHelp", "btnNew", "btnYes", "btnOk",
                      "btnExit"):

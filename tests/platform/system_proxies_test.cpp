@@ -1,4 +1,4 @@
-#include "platform/desktop/system_proxies.h"
+#include "platform/desktop/network_module/system_proxies.h"
 #include "support/environment.h"
 #include "support/qt.h"
 

@@ -1,23 +1,24 @@
 #pragma once
 
+#include "platform/desktop/transfers.h"
 #include "platform/network.h"
 
 #include <QObject>
 #include <chrono>
 #include <memory>
-#include <thread>
 
 namespace kavanti {
 
-/// How long a probe or a post may hold its connection, whether or not bytes keep coming.
+/// How long a probe or a post may take, from when it is asked for, whether or not bytes keep
+/// coming.
 struct HttpLimits {
     std::chrono::milliseconds probe = std::chrono::seconds(5);
     std::chrono::milliseconds post = std::chrono::seconds(30);
 };
 
-/// HTTP/1.1 through libcurl, on a thread of its own from the first request on. Each request has a
-/// connection of its own, which its limit closes. Nothing of a reply is read after its head, and
-/// the head may take only so many bytes, whatever the server sends.
+/// HTTP/1.1 through the app's network module, which is opened at the first request. Each request
+/// has a connection of its own, which its limit closes. Nothing of a reply is read after its
+/// head, and the head may take only so many bytes, whatever the server sends.
 class HttpNetwork : public Network {
 public:
     /// Secure connections trust the system's certificates, or only those of `trusted` (PEM)
@@ -29,17 +30,15 @@ public:
     void post(const QUrl& address, const QByteArray& body) override;
 
 private:
-    class Transfers;
-
-    /// The transfers, and the thread that runs them, made with the first request; null where
-    /// there is no library to make them with.
+    /// The module's transfers, started with the first request; null where they can't be had,
+    /// which is said once a run.
     Transfers* transfers();
 
     HttpLimits limits_;
-    QByteArray trusted_;
+    Sending sending_;
     QObject asker_; // on the asking thread, which the probes' reports go back to
+    bool started_ = false;
     std::unique_ptr<Transfers> transfers_;
-    std::thread thread_;
 };
 
 } // namespace kavanti

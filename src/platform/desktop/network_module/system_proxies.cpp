@@ -1,42 +1,11 @@
-#include "platform/desktop/system_proxies.h"
-
-#include "platform/desktop/late_library.h"
+#include "platform/desktop/network_module/system_proxies.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
 #include <array>
 
 namespace kavanti {
-namespace {
 
-struct ProxyLibrary {
-    decltype(&px_proxy_factory_new) factoryNew;
-    decltype(&px_proxy_factory_get_proxies) getProxies;
-    decltype(&px_proxy_factory_free_proxies) freeProxies;
-    decltype(&px_proxy_factory_free) factoryFree;
-};
-
-std::optional<ProxyLibrary> load()
-{
-    LateLibrary library("libproxy.so.1");
-    ProxyLibrary proxy{};
-    library.find(proxy.factoryNew, "px_proxy_factory_new");
-    library.find(proxy.getProxies, "px_proxy_factory_get_proxies");
-    library.find(proxy.freeProxies, "px_proxy_factory_free_proxies");
-    library.find(proxy.factoryFree, "px_proxy_factory_free");
-    if (!library.complete())
-        return std::nullopt;
-    return proxy;
-}
-
-/// The library the first time it is asked for, on any thread; the same from then on, or null.
-const ProxyLibrary* proxyLibrary()
-{
-    static const std::optional<ProxyLibrary> library = load();
-    return library ? &*library : nullptr;
-}
-
-/// localhost, a name beneath it, or a loopback address of either family.
 bool isThisMachine(const QString& host)
 {
     if (host == "localhost" || host.startsWith("localhost."))
@@ -52,6 +21,8 @@ bool isThisMachine(const QString& host)
     return address == loopback ||
            (std::equal(mapped.begin(), mapped.end(), address.begin()) && address[12] == 127);
 }
+
+namespace {
 
 /// One of libproxy's answers in curl's words: "" for a direct connection, none for a kind of
 /// proxy that curl is not given.
@@ -75,16 +46,12 @@ std::optional<QByteArray> inCurlsWords(const QUrl& proxy)
 
 } // namespace
 
-SystemProxies::SystemProxies()
-{
-    if (const ProxyLibrary* library = proxyLibrary())
-        factory_ = library->factoryNew();
-}
+SystemProxies::SystemProxies() = default;
 
 SystemProxies::~SystemProxies()
 {
     if (factory_)
-        proxyLibrary()->factoryFree(factory_);
+        px_proxy_factory_free(factory_);
 }
 
 std::optional<QByteArray> SystemProxies::proxyFor(const QUrl& address) const
@@ -93,8 +60,7 @@ std::optional<QByteArray> SystemProxies::proxyFor(const QUrl& address) const
         return "";
     if (!factory_)
         return std::nullopt;
-    const ProxyLibrary& library = *proxyLibrary();
-    char** const proxies = library.getProxies(factory_, address.toEncoded().constData());
+    char** const proxies = px_proxy_factory_get_proxies(factory_, address.toEncoded().constData());
     QByteArray chosen; // direct, where no proxy that curl can use is named
     for (char** proxy = proxies; proxy && *proxy; ++proxy) {
         if (const auto named = inCurlsWords(QUrl(QString::fromUtf8(*proxy)))) {
@@ -103,7 +69,7 @@ std::optional<QByteArray> SystemProxies::proxyFor(const QUrl& address) const
         }
     }
     if (proxies)
-        library.freeProxies(proxies);
+        px_proxy_factory_free_proxies(proxies);
     return chosen;
 }
 

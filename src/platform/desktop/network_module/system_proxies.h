@@ -7,11 +7,13 @@
 
 namespace kavanti {
 
+/// localhost, a name beneath it, or a loopback address of either family: never reached through a
+/// proxy.
+bool isThisMachine(const QString& host);
+
 /// The proxy that the desktop's settings or the environment name for an address, as libproxy
-/// finds it. The library is loaded when the first of these is made, which is on the network's
-/// thread at its first request. Asking it directly rather than through Qt Network keeps Qt
-/// Network and the libraries it brings out of the app: they took some 1 MB from the first screen
-/// on. Used on one thread only.
+/// finds it. A lookup may wait on a server that the settings name, for as long as that server
+/// takes. Used on one thread only.
 class SystemProxies {
 public:
     SystemProxies();
@@ -20,11 +22,12 @@ public:
     ~SystemProxies();
 
     /// The proxy for `address`, in curl's words; "" to go direct, as this machine's own addresses
-    /// always do. None where libproxy can't be had, so that curl reads the environment itself.
+    /// always do. None where libproxy could not be set up, so that curl reads the environment
+    /// itself.
     [[nodiscard]] std::optional<QByteArray> proxyFor(const QUrl& address) const;
 
 private:
-    pxProxyFactory* factory_ = nullptr;
+    pxProxyFactory* factory_ = px_proxy_factory_new();
 };
 
 } // namespace kavanti
