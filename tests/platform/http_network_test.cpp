@@ -1,4 +1,5 @@
 #include "platform/desktop/http_network.h"
+#include "support/environment.h"
 #include "support/qt.h"
 
 #include <QRegularExpression>
@@ -354,6 +355,20 @@ TEST(HttpNetwork, QuittingDoesNotWaitForAServerThatNeverAnswers)
         std::ignore = network.probe(server.address(), [](bool) { ADD_FAILURE(); });
     }
     EXPECT_TRUE(eventually([&] { return server.open == 0; }));
+}
+
+TEST(HttpNetwork, AProxyListThatNeverComesHoldsNeitherAProbeNorTheQuit)
+{
+    const Server list("");
+    const Setting proxy("http_proxy", "pac+" + list.address().toEncoded());
+    auto network = std::make_unique<HttpNetwork>(HttpLimits{.probe = 300ms, .post = 300ms});
+    const QUrl away("http://roster.invalid/roster.php");
+
+    EXPECT_EQ(probe(*network, away), false);
+    network->post(away, "sName=A");
+    EXPECT_EQ(probe(*network, away), false); // behind a lookup that never ends
+    EXPECT_GE(list.open, 1);
+    network.reset();
 }
 
 TEST(HttpNetwork, GoesThroughTheProxyThatTheEnvironmentNames)

@@ -1,5 +1,7 @@
 #include "platform/desktop/network_module/curl_transfers.h"
 
+#include "platform/desktop/network_module/system_proxies.h"
+
 #include <csignal>
 #include <pthread.h>
 #include <string_view>
@@ -19,7 +21,11 @@ constexpr unsigned oldestVersion = 0x075700;
 
 /// One request on a connection of its own.
 struct Transfer {
-    explicit Transfer(Request request) : request(std::move(request)) {}
+    explicit Transfer(Request request)
+        : request(std::move(request)),
+          deadline(std::chrono::steady_clock::now() + this->request.limit)
+    {
+    }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer()
@@ -35,6 +41,7 @@ struct Transfer {
     }
 
     Request request;
+    std::chrono::steady_clock::time_point deadline; // when its limit has passed
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     size_t headBytes = 0;
@@ -68,14 +75,15 @@ size_t refuseBody(char* /*bytes*/, size_t /*size*/, size_t /*count*/, void* /*tr
     return 0;
 }
 
-void prepare(Transfer& transfer, const Sending& sending, const std::optional<QByteArray>& proxy)
+void prepare(Transfer& transfer, const Sending& sending, const std::optional<QByteArray>& proxy,
+             std::chrono::milliseconds limit)
 {
     CURL* const easy = transfer.easy;
     const Request& request = transfer.request;
     curl_easy_setopt(easy, CURLOPT_URL, request.address.toEncoded().constData());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1});
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.limit.count()));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limit.count()));
     // No connection is kept, and none is taken from an earlier request: a request that curl
     // finds it sent on a connection already dead would be sent again.
     curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
@@ -156,11 +164,19 @@ std::unique_ptr<CurlTransfers> CurlTransfers::start(Sending sending, QByteArray&
 CurlTransfers::CurlTransfers(Sending sending, Making making, CURLM* multi)
     : sending_(std::move(sending)), making_(std::move(making)), multi_(multi)
 {
+    lookups_ = std::make_unique<ProxyLookups>(
+        [this](std::uint64_t asked, std::optional<QByteArray> proxy) {
+            const std::scoped_lock locked(mutex_);
+            found_.emplace_back(asked, std::move(proxy));
+            curl_multi_wakeup(multi_);
+        },
+        making_.thread);
     thread_ = making_.thread([this] { run(); });
 }
 
 CurlTransfers::~CurlTransfers()
 {
+    lookups_.reset(); // heard of no more, and not waited for
     {
         const std::scoped_lock locked(mutex_);
         stopping_ = true;
@@ -190,26 +206,35 @@ void CurlTransfers::run()
     sigaddset(&pipe, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
 
-    proxies_ = std::make_unique<SystemProxies>();
     serve();
     refuseUntilStopped();
-    proxies_.reset();
 }
 
 void CurlTransfers::serve()
 {
     for (;;) {
         std::vector<std::unique_ptr<Transfer>> arrived;
+        std::vector<std::pair<std::uint64_t, std::optional<QByteArray>>> found;
         {
             const std::scoped_lock locked(mutex_);
             if (stopping_)
                 return;
             std::swap(arrived, arrived_);
+            std::swap(found, found_);
         }
         for (auto& transfer : arrived) {
-            const auto proxy = proxies_->proxyFor(transfer->request.address);
-            begin(std::move(transfer), proxy);
+            if (isThisMachine(transfer->request.address.host())) {
+                begin(std::move(transfer), "");
+            } else {
+                lookups_->ask(++asked_, transfer->request.address);
+                lookingUp_.emplace(asked_, std::move(transfer));
+            }
         }
+        for (const auto& [asked, proxy] : found) {
+            if (auto waiting = lookingUp_.extract(asked))
+                begin(std::move(waiting.mapped()), proxy);
+        }
+        const std::chrono::milliseconds untilOverdue = dropOverdue();
 
         int active = 0;
         const CURLMcode performed = curl_multi_perform(multi_, &active);
@@ -222,7 +247,9 @@ void CurlTransfers::serve()
             running_.extract(easy).mapped()->finish();
         }
         // curl wakes earlier for a transfer of its own that falls due.
-        if (performed != CURLM_OK || making_.poll(multi_, 60'000) != CURLM_OK) {
+        const auto wait =
+            static_cast<int>(std::min(untilOverdue, std::chrono::milliseconds(60'000)).count());
+        if (performed != CURLM_OK || making_.poll(multi_, wait) != CURLM_OK) {
             // Without a way to wait, the transfers could only be spun.
             finishAll();
             return;
@@ -248,12 +275,14 @@ void CurlTransfers::refuseUntilStopped()
 void CurlTransfers::begin(std::unique_ptr<Transfer> transfer,
                           const std::optional<QByteArray>& proxy)
 {
-    transfer->easy = making_.easy();
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+        transfer->deadline - std::chrono::steady_clock::now());
+    transfer->easy = left.count() > 0 ? making_.easy() : nullptr;
     if (!transfer->easy) {
         transfer->finish();
         return;
     }
-    prepare(*transfer, sending_, proxy);
+    prepare(*transfer, sending_, proxy, left);
     if (making_.add(multi_, transfer->easy) != CURLM_OK) {
         transfer->finish();
         return;
@@ -262,8 +291,30 @@ void CurlTransfers::begin(std::unique_ptr<Transfer> transfer,
     running_.emplace(easy, std::move(transfer));
 }
 
+std::chrono::milliseconds CurlTransfers::dropOverdue()
+{
+    const auto now = std::chrono::steady_clock::now();
+    auto next = std::chrono::steady_clock::time_point::max();
+    for (auto waiting = lookingUp_.begin(); waiting != lookingUp_.end();) {
+        const auto deadline = waiting->second->deadline;
+        if (deadline > now) {
+            next = std::min(next, deadline);
+            ++waiting;
+            continue;
+        }
+        waiting->second->finish();
+        waiting = lookingUp_.erase(waiting);
+    }
+    if (next == std::chrono::steady_clock::time_point::max())
+        return std::chrono::milliseconds::max();
+    return std::chrono::ceil<std::chrono::milliseconds>(next - now);
+}
+
 void CurlTransfers::finishAll()
 {
+    for (const auto& [asked, transfer] : lookingUp_)
+        transfer->finish();
+    lookingUp_.clear();
     for (const auto& [easy, transfer] : running_) {
         curl_multi_remove_handle(multi_, easy);
         transfer->finish();
