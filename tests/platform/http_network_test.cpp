@@ -371,6 +371,59 @@ TEST(HttpNetwork, AProxyListThatNeverComesHoldsNeitherAProbeNorTheQuit)
     network.reset();
 }
 
+/// The kind of login that each request on `received` offered a proxy, "" for none.
+std::vector<QString> loginsOffered(const QByteArray& received)
+{
+    static const QRegularExpression login("^Proxy-Authorization: (\\w+)",
+                                          QRegularExpression::CaseInsensitiveOption);
+    std::vector<QString> kinds;
+    for (const QByteArray& request : received.split('\n')) {
+        if (request.contains(" HTTP/1.1\r"))
+            kinds.emplace_back();
+        const auto match = login.match(QString::fromLatin1(request));
+        if (match.hasMatch())
+            kinds.back() = match.captured(1);
+    }
+    return kinds;
+}
+
+TEST(HttpNetwork, AProxyIsGivenTheLoginThatItAsksForAndNoPasswordBefore)
+{
+    struct Case {
+        QByteArrayList offered; // in the proxy's Proxy-Authenticate lines
+        QString answered;
+    };
+    const std::vector<Case> cases{
+        {{"NTLM"}, "NTLM"},
+        {{R"(Digest realm="school", nonce="a1b2c3", qop="auth")"}, "Digest"},
+        {{R"(Basic realm="school")"}, "Basic"},
+        {{R"(Basic realm="school")", "NTLM"}, "NTLM"},
+    };
+    // The proxy asks again however it is answered, as one that refuses the password does.
+    for (const Case& c : cases) {
+        for (const char* scheme : {"http", "https"}) {
+            SCOPED_TRACE(c.offered.join(", ").toStdString() + " for " + scheme);
+            QByteArray demand = "407 Proxy Authentication Required";
+            for (const QByteArray& kind : c.offered)
+                demand += "\r\nProxy-Authenticate: " + kind;
+            const Server proxy(demand);
+            const QByteArray variable = QByteArray(scheme) + "_proxy";
+            const Setting environment(
+                variable,
+                QString("http://ola:p%40ss@127.0.0.1:%1").arg(proxy.address().port()).toLatin1());
+            HttpNetwork network({.probe = 2s});
+            probe(network, QUrl(QString(scheme) + "://roster.invalid/roster.php"));
+
+            const std::vector<QString> logins = loginsOffered(proxy.received);
+            ASSERT_GE(logins.size(), 2) << proxy.received;
+            EXPECT_LE(logins.size(), 4) << proxy.received;
+            EXPECT_EQ(logins[0], "");
+            EXPECT_EQ(logins[1], c.answered);
+            EXPECT_EQ(proxy.received.contains("Basic "), c.answered == "Basic") << proxy.received;
+        }
+    }
+}
+
 TEST(HttpNetwork, GoesThroughTheProxyThatTheEnvironmentNames)
 {
     const Server proxy("200 OK");

@@ -14,6 +14,9 @@ namespace {
 /// real server sends. A single line is held to CURL_MAX_HTTP_HEADER by curl itself, as it grows.
 constexpr size_t headLimit = size_t{64} * 1024;
 
+/// The times that a proxy may ask for a login on one request: NTLM asks twice.
+constexpr int loginRounds = 3;
+
 /// The oldest libcurl that has every option set here: CURLOPT_QUICK_EXIT came with 7.87.0.
 constexpr unsigned oldestVersion = 0x075700;
 
@@ -45,6 +48,7 @@ struct Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     size_t headBytes = 0;
+    int loginsAsked = 0;
     bool answered = false; // a whole head with a final status has come
 };
 
@@ -67,7 +71,10 @@ size_t readHead(char* bytes, size_t size, size_t count, void* transferAsked)
     if (status < 200)
         return length; // an interim answer: the real one follows
     transfer.answered = true;
-    return 0;
+    // A proxy that asks for a login is answered by curl on the same connection, where it can;
+    // where it can't, the body that follows ends the transfer. One that asks again and again
+    // is given up.
+    return status == 407 && ++transfer.loginsAsked <= loginRounds ? length : 0;
 }
 
 size_t refuseBody(char* /*bytes*/, size_t /*size*/, size_t /*count*/, void* /*transfer*/)
@@ -95,6 +102,10 @@ void prepare(Transfer& transfer, const Sending& sending, const std::optional<QBy
     // itself. Only where the system can't be asked does curl read the environment.
     if (proxy)
         curl_easy_setopt(easy, CURLOPT_PROXY, proxy->constData());
+    // A proxy that asks for a login chooses its kind, the strongest of those it offers, and the
+    // password goes only where it is asked for: curl asks first with none.
+    curl_easy_setopt(easy, CURLOPT_PROXYAUTH,
+                     CURLAUTH_NEGOTIATE | CURLAUTH_NTLM | CURLAUTH_DIGEST | CURLAUTH_BASIC);
     curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L); // a proxy's tunnel is no answer
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, readHead);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
