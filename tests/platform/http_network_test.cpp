@@ -229,6 +229,25 @@ TEST(HttpNetwork, ADroppedProbeNeverReports)
     EXPECT_EQ(probe(network, Server("").address()), false);
 }
 
+TEST(HttpNetwork, NamesTheSystemsLanguageThenEnglishThenAny)
+{
+    const std::vector<std::pair<QString, QByteArray>> cases{
+        {"C", "en,*"},           {"en_US", "en-US,*"},    {"en_GB", "en-GB,*"},
+        {"yo_NG", "yo-NG,en,*"}, {"pt_BR", "pt-BR,en,*"}, {"es_419", "es-419,en,*"},
+    };
+    for (const auto& [locale, languages] : cases)
+        EXPECT_EQ(acceptedLanguages(locale), languages) << locale;
+
+    const Server server("200 OK");
+    HttpNetwork network;
+    probe(network, server.address());
+    network.post(server.address(), "sName=A");
+    ASSERT_TRUE(eventually([&] { return server.requests == 2; }));
+    const QByteArray named =
+        "\r\nAccept-Language: " + acceptedLanguages(QLocale::system().name()) + "\r\n";
+    EXPECT_EQ(server.received.count(named), 2) << server.received;
+}
+
 TEST(HttpNetwork, APostArrivesWholeAndFormEncodedAndIsNotWaitedFor)
 {
     const Server server("");

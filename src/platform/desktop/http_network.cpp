@@ -3,12 +3,22 @@
 #include "platform/desktop/network_module.h"
 
 #include <QDebug>
+#include <QLocale>
 #include <atomic>
 
 namespace kavanti {
 
+QByteArray acceptedLanguages(const QString& localeName)
+{
+    if (localeName == "C")
+        return "en,*";
+    const QByteArray locale = localeName.toLatin1().replace('_', '-');
+    return locale + (locale.startsWith("en-") ? ",*" : ",en,*");
+}
+
 HttpNetwork::HttpNetwork(HttpLimits limits, QByteArray trusted)
-    : limits_(limits), sending_{.trusted = std::move(trusted), .languages = "en-US,*"}
+    : limits_(limits), sending_{.trusted = std::move(trusted),
+                                .languages = acceptedLanguages(QLocale::system().name())}
 {
 }
 

@@ -16,13 +16,17 @@ struct HttpLimits {
     std::chrono::milliseconds post = std::chrono::seconds(30);
 };
 
+/// What Accept-Language says for the system's locale, named as QLocale names it ("pt_BR"): that
+/// locale, then English where it is not English already, then any language.
+QByteArray acceptedLanguages(const QString& localeName);
+
 /// HTTP/1.1 through the app's network module, which is opened at the first request. Each request
 /// has a connection of its own, which its limit closes. Nothing of a reply is read after its
 /// head, and the head may take only so many bytes, whatever the server sends.
 class HttpNetwork : public Network {
 public:
     /// Secure connections trust the system's certificates, or only those of `trusted` (PEM)
-    /// where it is given.
+    /// where it is given. Every request names the system's language as it is at this point.
     explicit HttpNetwork(HttpLimits limits = {}, QByteArray trusted = {});
     ~HttpNetwork() override;
 
