@@ -18,7 +18,7 @@ TEST(CurlTransfers, WhereNoneCanBeSetUpTheyAreRefusedWithWhy)
              throw std::system_error(
                  std::make_error_code(std::errc::resource_unavailable_try_again));
          }},
-         "its thread could not be started: "},
+         "the network's threads could not be started: "},
     };
     for (const auto& [what, making, why] : cases) {
         QByteArray refusal;

@@ -35,7 +35,7 @@ Transfers* HttpNetwork::transfers()
         transfers_ = startTransfers(networkModulePath(), sending_, refusal);
         static std::atomic_flag said;
         if (!transfers_ && !said.test_and_set())
-            qWarning().noquote() << "kavanti: no request can be sent:" << refusal;
+            qWarning().noquote() << "kavanti: no request can be sent, as" << refusal;
     }
     return transfers_.get();
 }

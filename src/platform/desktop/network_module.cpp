@@ -24,7 +24,8 @@ std::unique_ptr<Transfers> startTransfers(const QString& path, const Sending& se
                               : nullptr;
     if (!start) {
         const char* const error = dlerror();
-        refusal = error ? QString::fromLocal8Bit(error) : path + " could not be loaded";
+        refusal =
+            "a library could not be loaded: " + (error ? QString::fromLocal8Bit(error) : path);
         return nullptr;
     }
     QByteArray why;

@@ -167,7 +167,7 @@ std::unique_ptr<CurlTransfers> CurlTransfers::start(Sending sending, QByteArray&
             new CurlTransfers(std::move(sending), std::move(making), multi));
     } catch (const std::system_error& error) {
         curl_multi_cleanup(multi);
-        refusal = QByteArray("its thread could not be started: ") + error.what();
+        refusal = QByteArray("the network's threads could not be started: ") + error.what();
         return nullptr;
     }
 }
