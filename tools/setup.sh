@@ -11,7 +11,7 @@ readonly BUILD_PACKAGES=(
 )
 readonly CHECK_PACKAGES=(
     clang-format clang-tidy libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool
-    desktop-file-utils appstream
+    desktop-file-utils appstream binutils
 )
 
 say() {
