@@ -187,7 +187,6 @@ CurlTransfers::CurlTransfers(Sending sending, Making making, CURLM* multi)
 
 CurlTransfers::~CurlTransfers()
 {
-    lookups_.reset(); // heard of no more, and not waited for
     {
         const std::scoped_lock locked(mutex_);
         stopping_ = true;
@@ -195,6 +194,7 @@ CurlTransfers::~CurlTransfers()
         refusing_.notify_one();
     }
     thread_.join();
+    lookups_.reset(); // heard of no more, and not waited for
     for (const auto& [easy, transfer] : running_)
         curl_multi_remove_handle(multi_, easy);
     running_.clear();

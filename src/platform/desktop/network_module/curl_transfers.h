@@ -13,13 +13,12 @@
 
 namespace kavanti {
 
-/// Why a libcurl of `version` can't be used, where it is older than the options set need.
+/// Why a libcurl of `version` can't be used, where it is older than the options set here.
 std::optional<QByteArray> refusalOf(const curl_version_info_data& version);
 
 /// The steps of making transfers that can fail, each libcurl's own call or the system's but
 /// where a test makes it fail.
 struct Making {
-
     std::function<CURLM*()> multi = curl_multi_init;
     std::function<CURL*()> easy = curl_easy_init;
     std::function<CURLMcode(CURLM*, CURL*)> add = curl_multi_add_handle;
