@@ -2,8 +2,6 @@
 
 #include "platform/desktop/network_module/system_proxies.h"
 
-#include <csignal>
-#include <pthread.h>
 #include <string_view>
 
 namespace kavanti {
@@ -211,11 +209,7 @@ void CurlTransfers::add(Request request)
 
 void CurlTransfers::run()
 {
-    // A write on a connection that the server has closed gives an error, not SIGPIPE.
-    sigset_t pipe;
-    sigemptyset(&pipe);
-    sigaddset(&pipe, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+    blockBrokenPipes();
 
     serve();
     refuseUntilStopped();

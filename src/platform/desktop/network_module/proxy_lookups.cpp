@@ -10,6 +10,14 @@
 
 namespace kavanti {
 
+void blockBrokenPipes()
+{
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+}
+
 /// What the lookup thread shares with the object that asks, and keeps for as long as it runs.
 struct ProxyLookups::Shared {
     std::mutex mutex;
@@ -19,11 +27,8 @@ struct ProxyLookups::Shared {
 
     void run()
     {
-        // A proxy list's server that closes its connection gives an error, not SIGPIPE.
-        sigset_t pipe;
-        sigemptyset(&pipe);
-        sigaddset(&pipe, SIGPIPE);
-        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+        // Such as a proxy list's server that closes its connection.
+        blockBrokenPipes();
 
         const SystemProxies proxies;
         std::unique_lock locked(mutex);

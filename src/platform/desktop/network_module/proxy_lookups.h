@@ -13,6 +13,10 @@ namespace kavanti {
 /// Starts a thread, or throws std::system_error where none can be had.
 using StartThread = std::function<std::thread(std::function<void()> run)>;
 
+/// Makes a write on a connection that the other end has closed give an error on this thread, not
+/// SIGPIPE, which would end the app.
+void blockBrokenPipes();
+
 /// Finds the system's proxy for each address asked about, in turn, on a thread of its own: a
 /// lookup may wait on a server that the settings name (a proxy list's, say) for as long as that
 /// server takes. Nobody waits for that thread, not even this object's end: a lookup still under
